@@ -1,0 +1,37 @@
+#pragma once
+
+#include <memory>
+
+#include "platform/render/draw_list.h"
+#include "platform/render/gl_context.h"
+#include "platform/render/texture.h"
+
+namespace harvelle {
+
+/// Turns draw lists into pixels. One of the `Services`.
+class Graphics {
+public:
+    /// Throws `std::runtime_error` when the context cannot run our shaders.
+    explicit Graphics(std::unique_ptr<GlContext> context);
+    ~Graphics();
+
+    /// Does nothing when the target already shows that picture. The list has the target's size.
+    void Draw(const DrawList& list, RenderTexture& target);
+    /// Draws into the window that the context belongs to; the caller then presents it.
+    void DrawToWindow(const DrawList& list);
+
+    Bitmap ReadBack(Texture& texture);
+    /// Waits until everything asked for so far has been drawn; for measurements.
+    void Finish();
+
+private:
+    class Device;
+
+    void Render(const DrawList& list, Texture* target);
+    void Upload(const DrawList& list);
+    Texture::Gpu& Realise(Texture& texture, const Bitmap* pixels = nullptr);
+
+    std::shared_ptr<Device> mDevice;  // textures release themselves through it while it lives
+};
+
+}  // namespace harvelle

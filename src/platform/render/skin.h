@@ -1,0 +1,59 @@
+#pragma once
+
+#include <array>
+#include <functional>
+#include <vector>
+
+#include "platform/render/draw_list.h"
+#include "platform/render/picture.h"
+#include "platform/scene/node.h"
+
+namespace harvelle {
+
+/// Bends a sprite with bones, which may turn and move but not scale.
+class Skin {
+public:
+    static constexpr size_t MAX_BONES = 8;
+
+    /// How one point of the sprite follows the bones.
+    struct Binding {
+        std::array<float, MAX_BONES> weights{};  ///< they add up to 1
+        /// The point on the limb's centre line that it belongs to. That one follows the blend of the bones, and
+        /// the point keeps its distance from it, so a limb keeps its width in a bend.
+        Vec2 anchor{0};
+        /// Where the point rests, from where it was drawn.
+        Vec2 shift{0};
+    };
+    using Binder = std::function<Binding(Vec2 point)>;
+
+    /// Binds the sprite of `object` to `bones` as they stand now. All lie under `root`, which owns them.
+    /// `cell` is the size of the mesh's cells.
+    Skin(const Node& root, const Node& object, const std::vector<const Node*>& bones, Binder binder, Vec2 cell);
+
+    /// Draws one size of a sprite whose ink lies in `bounds`. `toPixels` is the object's.
+    void Draw(DrawList& list, const Paint& paint, const Affine& toPixels, const Rect& bounds, const Rect& textureRect,
+              Color color);
+
+private:
+    struct Bone {
+        const Node* node;
+        Affine objectToBone;
+    };
+    struct Point {
+        Vec2 position;
+        Binding binding;
+    };
+
+    void BuildMesh(const Rect& bounds);
+
+    const Node* mRoot;
+    const Node* mObject;
+    std::vector<Bone> mBones;
+    Binder mBinder;
+    Vec2 mCell;
+    Rect mMeshBounds;
+    std::vector<Point> mPoints;
+    std::vector<std::uint16_t> mIndices;
+};
+
+}  // namespace harvelle
