@@ -29,9 +29,9 @@ private:
 
     void Render(const DrawList& list, Texture* target);
     void Upload(const DrawList& list);
-    Texture::Gpu& Realise(Texture& texture, const Bitmap* pixels = nullptr);
+    Texture::Gpu& Realise(Texture& texture);
 
-    std::shared_ptr<Device> mDevice;  // textures release themselves through it while it lives
+    std::unique_ptr<Device> mDevice;
 };
 
 }  // namespace harvelle
