@@ -19,7 +19,7 @@ enum class Ease {
 /// The share of the way at the share `t` of the time, which is clamped to 0..1.
 float Eased(Ease ease, float t);
 
-/// By its name in lower case.
+/// By its word in scripts: smooth, linear, accelerate (`In`), settle (`Out`), back, bounce or step.
 std::optional<Ease> EaseNamed(std::string_view name);
 
 }  // namespace harvelle

@@ -1,35 +1,45 @@
 #include "platform/render/skin.h"
 
+#include <algorithm>
 #include <cassert>
+#include <cmath>
 
 namespace harvelle {
+namespace {
 
-Skin::Skin(const Node& root, const Node& object, const std::vector<const Node*>& bones, Binder binder, Vec2 cell)
-    : mRoot(&root), mObject(&object), mBinder(std::move(binder)), mCell(cell) {
+/// The cuts through a sprite's extent, and one beyond each of its soft edges.
+std::vector<float> CutsBetween(const std::vector<float>& cuts, float from, float to) {
+    constexpr float RIM = 8;
+    std::vector<float> kept{from - RIM};
+    std::ranges::copy_if(cuts, std::back_inserter(kept), [=](float cut) { return cut > from - RIM && cut < to + RIM; });
+    kept.push_back(to + RIM);
+    return kept;
+}
+
+}  // namespace
+
+Skin::Skin(const Node& root, const Node& object, const std::vector<const Node*>& bones, const Mesh& mesh)
+    : mRoot(&root), mObject(&object), mMesh(&mesh) {
     assert(bones.size() <= MAX_BONES);
     for (const Node* bone : bones) mBones.push_back({bone, bone->MatrixTo(root).Inverse() * object.MatrixTo(root)});
 }
 
 void Skin::BuildMesh(const Rect& bounds) {
-    // The grid is the same for every sprite, so that clothes bend exactly as the limb under them does.
-    constexpr float RIM = 8;
-    const Vec2i first = glm::floor((bounds.min - RIM) / mCell);
-    const Vec2i last = glm::ceil((bounds.max + RIM) / mCell);
+    const auto columns = CutsBetween(mMesh->columns, bounds.min.x, bounds.max.x);
+    const auto rows = CutsBetween(mMesh->rows, bounds.min.y, bounds.max.y);
+    const size_t width = columns.size();
     mMeshBounds = bounds;
     mPoints.clear();
     mIndices.clear();
-    const int columns = last.x - first.x + 1;
     // Top to bottom: where a limb folds over itself, its far end is in front.
-    for (int row = last.y; row >= first.y; --row) {
-        for (int column = first.x; column <= last.x; ++column) {
-            if (row < last.y && column > first.x) {
-                const int corner = static_cast<int>(mPoints.size());
-                for (const int back : {0, 1, columns + 1, 0, columns + 1, columns}) {
-                    mIndices.push_back(static_cast<std::uint16_t>(corner - back));
-                }
+    for (auto y = rows.rbegin(); y != rows.rend(); ++y) {
+        for (const float x : columns) {
+            const size_t corner = mPoints.size();
+            mPoints.push_back({{x, *y}, mMesh->bind({x, *y})});
+            if (corner < width || corner % width == 0) continue;
+            for (const size_t index : {corner, corner - 1, corner - width - 1, corner, corner - width - 1, corner - width}) {
+                mIndices.push_back(static_cast<std::uint16_t>(index));
             }
-            const Vec2 position = Vec2(column, row) * mCell;
-            mPoints.push_back({position, mBinder(position)});
         }
     }
 }
@@ -54,7 +64,7 @@ void Skin::Draw(DrawList& list, const Paint& paint, const Affine& toPixels, cons
             turn += binding.weights[i] * Vec2(moves[i].xAxis);
         }
         turn /= std::max(glm::length(turn), 1e-4f);
-        const Vec2 offset = position + binding.shift - binding.anchor;
+        const Vec2 offset = (position + binding.shift - binding.anchor) * (1 - binding.slack * std::abs(turn.y));
         const Vec2 uv = Vec2(position.x - textureRect.min.x, textureRect.max.y - position.y) / textureRect.Size();
         vertices.push_back({toPixels * (anchor + turn * offset.x + Vec2(-turn.y, turn.x) * offset.y), uv, packed});
     }

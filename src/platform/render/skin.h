@@ -23,12 +23,20 @@ public:
         Vec2 anchor{0};
         /// Where the point rests, from where it was drawn.
         Vec2 shift{0};
+        /// The share of that distance which loose cloth loses as the bones turn from upright to level.
+        float slack = 0;
     };
-    using Binder = std::function<Binding(Vec2 point)>;
+
+    /// How sprites are cut up and bound. It is the same for every sprite, so that clothes bend exactly as the limb
+    /// under them does, and must outlive the skin.
+    struct Mesh {
+        /// Where to cut, in ascending order; what does not bend needs no cuts.
+        std::vector<float> columns, rows;
+        std::function<Binding(Vec2 point)> bind;
+    };
 
     /// Binds the sprite of `object` to `bones` as they stand now. All lie under `root`, which owns them.
-    /// `cell` is the size of the mesh's cells.
-    Skin(const Node& root, const Node& object, const std::vector<const Node*>& bones, Binder binder, Vec2 cell);
+    Skin(const Node& root, const Node& object, const std::vector<const Node*>& bones, const Mesh& mesh);
 
     /// Draws one size of a sprite whose ink lies in `bounds`. `toPixels` is the object's.
     void Draw(DrawList& list, const Paint& paint, const Affine& toPixels, const Rect& bounds, const Rect& textureRect,
@@ -49,8 +57,7 @@ private:
     const Node* mRoot;
     const Node* mObject;
     std::vector<Bone> mBones;
-    Binder mBinder;
-    Vec2 mCell;
+    const Mesh* mMesh;
     Rect mMeshBounds;
     std::vector<Point> mPoints;
     std::vector<std::uint16_t> mIndices;

@@ -1,0 +1,157 @@
+#include "character/figure_meshes.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "character/figure.h"
+
+namespace harvelle::figure {
+namespace {
+
+/// Half the length over which each joint's bend is spread.
+constexpr float ELBOW_ZONE = 52, KNEE_ZONE = 70, ANKLE_ZONE = 16, SPINE_ZONE = 46;
+/// Cloth goes over from the pelvis to the thighs between these heights.
+constexpr float SEAT_TOP = -700, SEAT_BOTTOM = -810;
+/// The neck is all that the fourth bone moves, since the arms hang from the third.
+constexpr float NECK_BASE = -410, NECK_TOP = -360;
+
+/// From 0 at `from` to 1 at `to`, in either direction.
+float Ramp(float from, float to, float value) {
+    const float t = std::clamp((value - from) / (to - from), 0.f, 1.f);
+    return t * t * (3 - 2 * t);
+}
+
+struct Span {
+    float from, to;
+    int steps;
+};
+
+std::vector<float> Cuts(std::initializer_list<Span> spans) {
+    std::vector<float> cuts;
+    for (const auto& [from, to, steps] : spans) {
+        for (int i = 0; i <= steps; ++i) cuts.push_back(std::lerp(from, to, static_cast<float>(i) / static_cast<float>(steps)));
+    }
+    std::ranges::sort(cuts);
+    return cuts;
+}
+
+Span Around(float centre, float zone, int steps) {
+    return {centre - zone, centre + zone, steps};
+}
+
+/// The share of the bone below a joint.
+float Below(Vec2 joint, float zone, float y) {
+    return Ramp(joint.y + zone, joint.y - zone, y);
+}
+
+Vec2 CentreLine(const Limb& limb, float y) {
+    const Vec2 end = y > limb[1].y ? limb[0] : limb[2];
+    return glm::mix(limb[1], end, (y - limb[1].y) / (end.y - limb[1].y));
+}
+
+Skin::Mesh MakeArm(size_t side) {
+    const Limb& arm = ARMS[side];
+    return {Cuts({Around(arm[1].x, 20, 1)}), Cuts({Around(arm[1].y, ELBOW_ZONE, 10)}), [&arm](Vec2 point) {
+                const float forearm = Below(arm[1], ELBOW_ZONE, point.y);
+                return Skin::Binding{.weights = {1 - forearm, forearm}, .anchor = CentreLine(arm, point.y)};
+            }};
+}
+
+Skin::Mesh MakeLeg(size_t side) {
+    const Limb& leg = LEGS[side];
+    return {Cuts({Around(leg[1].x, 22, 1)}), Cuts({Around(leg[1].y, KNEE_ZONE, 10), Around(leg[2].y, ANKLE_ZONE, 2)}),
+            [&leg](Vec2 point) {
+                const float shin = Below(leg[1], KNEE_ZONE, point.y);
+                const float foot = Below(leg[2], ANKLE_ZONE, point.y);
+                return Skin::Binding{.weights = {1 - shin, shin - foot, foot}, .anchor = CentreLine(leg, point.y)};
+            }};
+}
+
+Skin::Mesh MakeSock(size_t side) {
+    const Limb& leg = LEGS[side];
+    return {{}, Cuts({Around(0, ANKLE_ZONE, 2)}), [&leg](Vec2 point) {
+                const float foot = Below({0, 0}, ANKLE_ZONE, point.y);
+                // It is drawn for the far shin, and leans with the near one.
+                const float y = leg[2].y + std::max(point.y, 0.f);
+                const float lean = (CentreLine(leg, y).x - leg[2].x) - (CentreLine(LEGS[1], y).x - LEGS[1][2].x);
+                return Skin::Binding{.weights = {1 - foot, foot}, .anchor = {0, point.y}, .shift = {lean, 0}};
+            }};
+}
+
+Skin::Binding BindToSpine(Vec2 point) {
+    const float second = 1 - Below(SPINE[1], SPINE_ZONE, point.y);
+    const float third = 1 - Below(SPINE[2], SPINE_ZONE, point.y);
+    const float fourth = Ramp(NECK_BASE, NECK_TOP, point.y);
+    return {.weights = {1 - second, second - third, third - fourth, fourth}, .anchor = {SPINE[0].x, point.y}};
+}
+
+/// `farShare` says how much of the point belongs to the far leg.
+Skin::Binding BindToLegs(Vec2 point, float farShare) {
+    Skin::Binding binding = BindToSpine(point);
+    const float legs = Ramp(SEAT_TOP, SEAT_BOTTOM, point.y);
+    if (legs == 0) return binding;
+
+    const float shins = Below(LEGS[0][1], KNEE_ZONE, point.y);
+    const float near = legs * (1 - farShare), far = legs * farShare;
+    binding.weights = {1 - legs, 0, 0, 0, near * (1 - shins), near * shins, far * (1 - shins), far * shins};
+    binding.anchor = glm::mix(CentreLine(LEGS[0], point.y), CentreLine(LEGS[1], point.y), farShare);
+    // Wide cloth sinks onto a raised thigh, and stays about this far from its bone.
+    constexpr float HUGGING = 58;
+    const float distance = std::abs(point.x - binding.anchor.x);
+    binding.slack = distance > HUGGING ? 0.9f * legs * (1 - HUGGING / distance) : 0;
+    return binding;
+}
+
+std::vector<float> TorsoRows() {
+    return Cuts({{NECK_BASE, NECK_TOP, 2}, {SPINE[1].y - SPINE_ZONE, SPINE[2].y + SPINE_ZONE, 6}});
+}
+
+Skin::Mesh MakeHanging(std::function<float(Vec2)> farShare) {
+    std::vector<float> rows = Cuts({{SEAT_TOP, SEAT_BOTTOM, 5}, Around(LEGS[0][1].y, KNEE_ZONE, 6)});
+    std::ranges::copy(TorsoRows(), std::back_inserter(rows));
+    return {Cuts({{390, 642, 6}}), std::move(rows),
+            [farShare = std::move(farShare)](Vec2 point) { return BindToLegs(point, farShare(point)); }};
+}
+
+Skin::Mesh MakePanel(size_t side) {
+    return MakeHanging([side](Vec2) { return static_cast<float>(side); });
+}
+
+template <Skin::Mesh (*Make)(size_t)>
+const Skin::Mesh& ForSide(size_t side) {
+    static const std::array MESHES{Make(0), Make(1)};
+    return MESHES.at(side);
+}
+
+}  // namespace
+
+const Skin::Mesh& ArmMesh(size_t side) {
+    return ForSide<MakeArm>(side);
+}
+
+const Skin::Mesh& LegMesh(size_t side) {
+    return ForSide<MakeLeg>(side);
+}
+
+const Skin::Mesh& SockMesh(size_t side) {
+    return ForSide<MakeSock>(side);
+}
+
+const Skin::Mesh& PanelMesh(size_t side) {
+    return ForSide<MakePanel>(side);
+}
+
+const Skin::Mesh& TorsoMesh() {
+    static const Skin::Mesh MESH{{SPINE[0].x}, TorsoRows(), BindToSpine};
+    return MESH;
+}
+
+const Skin::Mesh& GarmentMesh() {
+    static const Skin::Mesh MESH = MakeHanging([](Vec2 point) {
+        const float near = CentreLine(LEGS[0], point.y).x, far = CentreLine(LEGS[1], point.y).x;
+        return std::clamp((point.x - near) / (far - near), 0.f, 1.f);
+    });
+    return MESH;
+}
+
+}  // namespace harvelle::figure
