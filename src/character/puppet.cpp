@@ -52,22 +52,11 @@ Footfall FootfallAt(float cycle) {
 
 Puppet::Puppet(Node& rigRoot, std::shared_ptr<const Clip> clip, int seed)
     : Component(rigRoot), mRig(rigRoot.Require<CharacterRig>().GetObjects()), mClip(std::move(clip)), mSeed(seed) {
-    const std::map<std::string_view, Node*> joints{
-        {"figure", &rigRoot},
-        {"hips", mRig.spine[0]},
-        {"chest", mRig.spine[2]},
-        {"head", mRig.head},
-        {"nearHand", mRig.arms[0].endJoint},
-        {"farHand", mRig.arms[1].endJoint},
-        {"nearKnee", mRig.legs[0].upper},
-        {"farKnee", mRig.legs[1].upper},
-        {"nearFoot", mRig.legs[0].endJoint},
-        {"farFoot", mRig.legs[1].endJoint},
-    };
-    for (const auto& [name, joint] : joints) {
-        Node& space = joint->AddChild("Space");
-        space.SetPosition(joint->MatrixTo(rigRoot).Inverse() * figure::InRig({0, 0}));
-        mSpaces[name] = &space;
+    const std::array<Node*, JOINTS.size()> joints{&rigRoot, mRig.spine[0], mRig.spine[2], mRig.head, mRig.arms[0].endJoint, mRig.arms[1].endJoint, mRig.legs[0].upper, mRig.legs[1].upper, mRig.legs[0].endJoint, mRig.legs[1].endJoint};
+    for (size_t i = 0; i < JOINTS.size(); ++i) {
+        Node& space = joints[i]->AddChild("Space");
+        space.SetPosition(joints[i]->MatrixTo(rigRoot).Inverse() * figure::InRig({0, 0}));
+        mSpaces[JOINTS[i]] = &space;
     }
     mHipsRest = mRig.spine[0]->Position();
     for (const size_t side : {0, 1}) {

@@ -25,8 +25,9 @@ public:
     /// Moves the mouth in the next `PoseBody`, unless it is kissing.
     void SetSpeaking(bool speaking) { mSpeaking = speaking; }
 
-    /// An object that moves with a joint ("hips", "chest", "head", "nearHand", "farHand", "nearKnee", "farKnee",
-    /// "nearFoot", "farFoot"), or with the whole "figure". Its space is that of the resting figure's canvas.
+    /// The "figure" is the rig as a whole, and a knee goes with its thigh.
+    static constexpr std::array<std::string_view, 10> JOINTS{"figure", "hips", "chest", "head", "nearHand", "farHand", "nearKnee", "farKnee", "nearFoot", "farFoot"};
+    /// An object that moves with one of the `JOINTS`, or null. Its space is that of the resting figure's canvas.
     Node* JointSpace(std::string_view joint) const;
 
 private:

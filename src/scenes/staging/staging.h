@@ -1,0 +1,86 @@
+#pragma once
+
+#include <map>
+#include <vector>
+
+#include "platform/animation/clip.h"
+#include "platform/scene/node.h"
+
+namespace harvelle {
+
+class Flock;
+class Puppet;
+class Renderer;
+class SceneDescription;
+class SceneScript;
+class SpeechBubble;
+class Sprite;
+class SpriteRenderer;
+class Timeline;
+struct Role;
+
+/// The size of a scene's picture in its own units. The scene's object is at its centre.
+inline constexpr Vec2 SCENE_SIZE{960, 540};
+
+/// On a scene's object: builds the set, the two rigs, the slots and "TimelineController" from a scene file,
+/// and poses them for the timeline. All that it points at lies under that object.
+class Staging final : public Component {
+public:
+    /// Throws `ScriptError`.
+    Staging(Node& scene, const SceneScript& script, const SceneDescription& row);
+
+private:
+    /// Something that a clip over the channels of props moves.
+    struct Piece {
+        Node* node;
+        Pose rest;
+        std::shared_ptr<const Clip> clip;
+        /// The space that it moves in, where that is not its parent's.
+        const Node* space = nullptr;
+        std::vector<SpriteRenderer*> sprites{};
+        Flock* flock = nullptr;
+    };
+
+    /// A space that the script can name.
+    struct Space {
+        Node* node;
+        Affine onSheet;
+    };
+
+    struct Speech {
+        const SpeechBubble* bubble;
+        double start;
+    };
+
+    struct Actor {
+        Puppet* puppet;
+        Node* shadow;
+        const Node* space;
+        std::vector<Speech> speeches{};
+    };
+
+    void AddActor(const Role* role, int number);
+    void AddScenery(const Role& role);
+    void AddSlot(const SceneScript& script, const SceneDescription& row, size_t index);
+    Node& AddSlotObject(std::string_view path, const Role& role, Vec2 position);
+    void CheckNames(const SceneScript& script, const SceneDescription& row);
+    /// The picture's space, moved by that share of the camera's movement.
+    Node& Layer(float parallax);
+    Space SpaceOf(const Role& role, float usualParallax);
+    const Node* FindSpace(std::string_view name) const;
+
+    void Show(double time);
+    void ShowCamera(double time);
+    static void ShowPiece(const Piece& piece, double time);
+    static void ShowActor(const Actor& actor, double time);
+
+    Timeline& mTimeline;
+    std::shared_ptr<const Clip> mCamera;
+    std::map<float, Node*> mLayers;
+    std::map<std::string, Space, std::less<>> mSpaces;
+    std::vector<Piece> mScenery;
+    std::vector<Actor> mActors;
+    std::vector<Piece> mSlots;
+};
+
+}  // namespace harvelle
