@@ -29,11 +29,13 @@ const std::array<Layer, 8> DRAW_ORDER{{
     {Group::FarArm, {"Arm2", "Hand2", "Glove2", "Arm2_cloth"}},
     {Group::Legs, {"Leg2", "Foot2", "foot2_sock", "foot2_shoe", "Leg2_cloth", "Leg2_Top-Shoe", "Leg2_over_cloth"}},
     {Group::Trunk, {"Body"}},
-    {Group::Legs, {"Leg1", "Foot1", "foot1_sock", "foot1_shoe", "Leg1_cloth", "Leg1_Top-Shoe", "Leg1_over_cloth",
-                   "Pants_cloth", "SkirtL_cloth", "SkirtR_cloth", "Skirt_cloth"}},
+    {Group::Legs,
+     {"Leg1", "Foot1", "foot1_sock", "foot1_shoe", "Leg1_cloth", "Leg1_Top-Shoe", "Leg1_over_cloth", "Pants_cloth",
+      "SkirtL_cloth", "SkirtR_cloth", "Skirt_cloth"}},
     {Group::Trunk, {"Shirt_cloth"}},
-    {Group::Head, {"Ear_l", "Ear_r", "Face", "Cheek_r", "Cheek_l", "Eye_r", "Eye_l", "Eyebrown_r", "Eyebrown_l", "Nose",
-                   "Mouth", "Moustache", "Beard", "Hair", "Glasses", "Headband", "Hat"}},
+    {Group::Head,
+     {"Ear_l", "Ear_r", "Face", "Cheek_r", "Cheek_l", "Eye_r", "Eye_l", "Eyebrown_r", "Eyebrown_l", "Nose", "Mouth",
+      "Moustache", "Beard", "Hair", "Glasses", "Headband", "Hat"}},
     {Group::NearArm, {"Arm1", "Hand1", "Glove1", "Arm1_cloth"}},
 }};
 
@@ -82,7 +84,8 @@ private:
         Drawn(head, "Ear_r", {416, -256});
         Drawn(head, "Ear_l", {585, -254}, {-0.62f, 0.92f});
         Node& face = Drawn(head, "Face", figure::HEAD_CENTRE);
-        for (const char* name : {"Back_LongHair", "Back_Hair", "Hair", "Moustache", "Beard", "Glasses", "Headband", "Hat"}) {
+        for (const char* name :
+             {"Back_LongHair", "Back_Hair", "Hair", "Moustache", "Beard", "Glasses", "Headband", "Hat"}) {
             Drawn(face, name, figure::HEAD_CENTRE);
         }
         mObjects.longHair = face.Find("Back_LongHair");
@@ -135,7 +138,8 @@ private:
         const auto& leg = mObjects.legs[side] = BuildLimb(*mObjects.spine[0], "Leg", "Foot", side, figure::LEGS[side]);
         const Vec2 ankle = figure::LEGS[side][2];
         Drawn(*leg.end, fmt::format("foot{}_shoe", side + 1), ankle);
-        Bend(Drawn(*leg.end, fmt::format("foot{}_sock", side + 1), ankle), {leg.lower, leg.endJoint}, figure::SockMesh(side));
+        Bend(Drawn(*leg.end, fmt::format("foot{}_sock", side + 1), ankle), {leg.lower, leg.endJoint},
+             figure::SockMesh(side));
         const std::vector<const Node*> bones{leg.upper, leg.lower, leg.endJoint};
         Bend(*leg.upper->Parent(), bones, figure::LegMesh(side));
         for (const char* kind : {"cloth", "over_cloth", "Top-Shoe"}) {

@@ -29,7 +29,8 @@ struct Span {
 std::vector<float> Cuts(std::initializer_list<Span> spans) {
     std::vector<float> cuts;
     for (const auto& [from, to, steps] : spans) {
-        for (int i = 0; i <= steps; ++i) cuts.push_back(std::lerp(from, to, static_cast<float>(i) / static_cast<float>(steps)));
+        for (int i = 0; i <= steps; ++i)
+            cuts.push_back(std::lerp(from, to, static_cast<float>(i) / static_cast<float>(steps)));
     }
     std::ranges::sort(cuts);
     return cuts;

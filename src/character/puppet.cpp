@@ -52,7 +52,16 @@ Footfall FootfallAt(float cycle) {
 
 Puppet::Puppet(Node& rigRoot, std::shared_ptr<const Clip> clip, int seed)
     : Component(rigRoot), mRig(rigRoot.Require<CharacterRig>().GetObjects()), mClip(std::move(clip)), mSeed(seed) {
-    const std::array<Node*, JOINTS.size()> joints{&rigRoot, mRig.spine[0], mRig.spine[2], mRig.head, mRig.arms[0].endJoint, mRig.arms[1].endJoint, mRig.legs[0].upper, mRig.legs[1].upper, mRig.legs[0].endJoint, mRig.legs[1].endJoint};
+    const std::array<Node*, JOINTS.size()> joints{&rigRoot,
+                                                  mRig.spine[0],
+                                                  mRig.spine[2],
+                                                  mRig.head,
+                                                  mRig.arms[0].endJoint,
+                                                  mRig.arms[1].endJoint,
+                                                  mRig.legs[0].upper,
+                                                  mRig.legs[1].upper,
+                                                  mRig.legs[0].endJoint,
+                                                  mRig.legs[1].endJoint};
     for (size_t i = 0; i < JOINTS.size(); ++i) {
         Node& space = joints[i]->AddChild("Space");
         space.SetPosition(joints[i]->MatrixTo(rigRoot).Inverse() * figure::InRig({0, 0}));
@@ -108,7 +117,8 @@ void Puppet::AddStride(Pose& pose) {
     // The steps follow from the distance covered, so a planted foot stays put however the figure is moved.
     const float walk = pose[WALK];
     const float forward = pose[FACING] == 0 ? 1 : -1;
-    const float cycles = ((pose[X] - mStartX) * forward + pose[TRAVEL]) / std::max(pose[SCALE], 0.01f) / (2 * STEP_LENGTH) + 0.25f;
+    const float cycles =
+        ((pose[X] - mStartX) * forward + pose[TRAVEL]) / std::max(pose[SCALE], 0.01f) / (2 * STEP_LENGTH) + 0.25f;
     for (const size_t side : {0, 1}) {
         const float cycle = cycles + 0.5f * static_cast<float>(side);
         const auto [offset, toe] = FootfallAt(cycle - std::floor(cycle));
@@ -167,7 +177,8 @@ void Puppet::Reach(Pose& pose, size_t side, Vec2 worldGoal, float weight) const 
     const CharacterRig::Limb& arm = mRig.arms[side];
     const Vec2 fromShoulder = arm.upper->Parent()->WorldMatrix().Inverse() * worldGoal - arm.upper->Position();
     const Vec2 forearm = wrist - elbow + Rotated(PALM, figure::HAND_REST[side] + pose[WRIST + side]);
-    const auto [upper, lower] = ReachWithTwoBones(elbow - shoulder, forearm, fromShoulder, pose[ELBOW_SIDE + side] == 0 ? 1 : -1);
+    const auto [upper, lower] =
+        ReachWithTwoBones(elbow - shoulder, forearm, fromShoulder, pose[ELBOW_SIDE + side] == 0 ? 1 : -1);
     // Blending angles, not points, carries the hand there on an arc.
     pose.values[ARM + side] += weight * WrapAngle(upper - pose.values[ARM + side]);
     pose.values[ELBOW + side] += weight * (lower - pose.values[ELBOW + side]);
@@ -187,8 +198,8 @@ void Puppet::ShowFace(const Pose& pose, double time) {
     // The switchers' expression ids, near eye first, and for the mouth its variant too.
     constexpr std::array<std::array<int, 2>, 4> EYE_IDS{{{0, 0}, {1, 1}, {2, 2}, {0, 2}}};
     constexpr std::array<std::array<int, 2>, 6> MOUTH_IDS{{{0, 0}, {1, 0}, {1, 1}, {1, 2}, {2, 0}, {3, 0}}};
-    constexpr std::array SYLLABLES{Mouth::Laugh, Mouth::Smile, Mouth::Rest, Mouth::Oh, Mouth::Smile,
-                                   Mouth::Laugh, Mouth::Rest, Mouth::Smile, Mouth::Oh, Mouth::Laugh, Mouth::Rest};
+    constexpr std::array SYLLABLES{Mouth::Laugh, Mouth::Smile, Mouth::Rest, Mouth::Oh,    Mouth::Smile, Mouth::Laugh,
+                                   Mouth::Rest,  Mouth::Smile, Mouth::Oh,   Mouth::Laugh, Mouth::Rest};
     constexpr double SYLLABLE = 0.12;
 
     auto eyes = static_cast<Eyes>(std::lround(pose.values[EYES]));

@@ -26,7 +26,8 @@ public:
     void SetSpeaking(bool speaking) { mSpeaking = speaking; }
 
     /// The "figure" is the rig as a whole, and a knee goes with its thigh.
-    static constexpr std::array<std::string_view, 10> JOINTS{"figure", "hips", "chest", "head", "nearHand", "farHand", "nearKnee", "farKnee", "nearFoot", "farFoot"};
+    static constexpr std::array<std::string_view, 10> JOINTS{"figure",  "hips",     "chest",   "head",     "nearHand",
+                                                             "farHand", "nearKnee", "farKnee", "nearFoot", "farFoot"};
     /// An object that moves with one of the `JOINTS`, or null. Its space is that of the resting figure's canvas.
     Node* JointSpace(std::string_view joint) const;
 

@@ -33,7 +33,8 @@ constexpr std::array<Keyword, 8> KEYWORDS{{
 std::vector<float> ValuesOf(const Word& word, const Vocabulary::Name& name) {
     if (!name.words.empty()) {
         const auto known = std::ranges::find(name.words, *word.value);
-        if (known == name.words.end()) word.Fail(fmt::format("\"{}\" is one of: {}", word.name, fmt::join(name.words, ", ")));
+        if (known == name.words.end())
+            word.Fail(fmt::format("\"{}\" is one of: {}", word.name, fmt::join(name.words, ", ")));
         return {static_cast<float>(known - name.words.begin())};
     }
     if (const auto color = Color::Parse(*word.value); color && name.count == 3) return {color->r, color->g, color->b};
@@ -72,7 +73,8 @@ Sentence Parse(std::span<const Word> line) {
             sentence.assignments.push_back(&*word);
         } else if (keyword != KEYWORDS.end()) {
             const float number = sentence.timing.*keyword->field = argument().AsNumber();
-            if (number < keyword->least) word->Fail(fmt::format("\"{}\" is at least {}", keyword->name, keyword->least));
+            if (number < keyword->least)
+                word->Fail(fmt::format("\"{}\" is at least {}", keyword->name, keyword->least));
         } else if (const auto ease = EaseNamed(word->name)) {
             sentence.timing.ease = *ease;
         } else if (word->name == "play") {
@@ -120,10 +122,12 @@ void ReadCues(std::span<const Word> line, const Vocabulary& vocabulary, const Cl
 void ReadClip(const Block& block, const Vocabulary& vocabulary, ClipLibrary& library) {
     const Line& heading = block.heading;
     const bool loops = heading.size() == 3 && heading[2].name == "loop";
-    if (heading[0].name != "clip" || (heading.size() != 2 && !loops)) heading[0].Fail("expected: clip NAME [loop=SECONDS]");
+    if (heading[0].name != "clip" || (heading.size() != 2 && !loops))
+        heading[0].Fail("expected: clip NAME [loop=SECONDS]");
     auto clip = std::make_shared<Clip>(loops ? heading[2].Numbers(1)[0] : 0);
     for (const Line& line : block.body) ReadCues(line, vocabulary, library, *clip);
-    if (!library.emplace(heading[1].name, std::move(clip)).second) heading[1].Fail("there is a clip of this name already");
+    if (!library.emplace(heading[1].name, std::move(clip)).second)
+        heading[1].Fail("there is a clip of this name already");
 }
 
 }  // namespace harvelle

@@ -32,7 +32,8 @@ float Eased(Ease ease, float t) {
 }
 
 std::optional<Ease> EaseNamed(std::string_view name) {
-    constexpr std::array<std::string_view, 7> NAMES{"smooth", "linear", "accelerate", "settle", "back", "bounce", "step"};
+    constexpr std::array<std::string_view, 7> NAMES{"smooth", "linear", "accelerate", "settle",
+                                                    "back",   "bounce", "step"};
     const auto* found = std::ranges::find(NAMES, name);
     if (found == NAMES.end()) return std::nullopt;
     return static_cast<Ease>(found - NAMES.begin());

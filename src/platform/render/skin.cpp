@@ -37,7 +37,8 @@ void Skin::BuildMesh(const Rect& bounds) {
             const size_t corner = mPoints.size();
             mPoints.push_back({{x, *y}, mMesh->bind({x, *y})});
             if (corner < width || corner % width == 0) continue;
-            for (const size_t index : {corner, corner - 1, corner - width - 1, corner, corner - width - 1, corner - width}) {
+            for (const size_t index :
+                 {corner, corner - 1, corner - width - 1, corner, corner - width - 1, corner - width}) {
                 mIndices.push_back(static_cast<std::uint16_t>(index));
             }
         }

@@ -59,7 +59,9 @@ SpeechBubble& SpeechBubble::Build(Node& slot, const SlotLettering& lettering, co
 
 SpeechBubble::SpeechBubble(Node& node, const SlotLettering& lettering, const Node& head)
     : Bubble(node, lettering.box, head),
-      mLabel(Sorted(node.AddChild("RichTextItem").Add<WorldLabel>(lettering.style, lettering.box - 2.f * SPEECH_PADDING), CONTENT)),
+      mLabel(
+          Sorted(node.AddChild("RichTextItem").Add<WorldLabel>(lettering.style, lettering.box - 2.f * SPEECH_PADDING),
+                 CONTENT)),
       mPlate(Sorted(mLabel.GetNode().Add<Plate>(mLabel, Color::White(), SPEECH_PADDING, SPEECH_RADIUS), PLATE)),
       mTailShadow(AddShape(node, "TailShadow", "tail", SHADOW, SLOT_SHADOW)),
       mTail(AddShape(node, "Tail", "tail", TAIL)) {}

@@ -44,15 +44,22 @@ void Place(Node& slot, Vec2 offset, float opacity) {
 Animator::States CaptionStates() {
     static const Animator::States STATES = [] {
         std::vector<AnimatorState> states{
-            {.name = "appear", .duration = 0.2f, .next = "idle", .show = [](Node& slot, float t) { Place(slot, {0, 0}, t); }},
+            {.name = "appear",
+             .duration = 0.2f,
+             .next = "idle",
+             .show =
+                 [](Node& slot, float t) {
+                     Place(slot, {0, 0}, t);
+                 }},
             {.name = "idle", .tag = "idle"},
         };
         for (size_t i = 0; i < ENTRANCES.size(); ++i) {
             const Entrance& way = ENTRANCES[i];
             const std::string name = fmt::format("text-anim{}", i + 1);
-            states.push_back({.name = name, .duration = way.seconds, .next = "idle", .show = [&way](Node& slot, float t) {
-                                  Place(slot, way.from * (1 - Eased(way.ease, t)), way.fades ? Eased(Ease::Out, t) : 1);
-                              }});
+            states.push_back(
+                {.name = name, .duration = way.seconds, .next = "idle", .show = [&way](Node& slot, float t) {
+                     Place(slot, way.from * (1 - Eased(way.ease, t)), way.fades ? Eased(Ease::Out, t) : 1);
+                 }});
             states.push_back({.name = name + 'i', .duration = 0.5f, .show = [&way](Node& slot, float t) {
                                   Place(slot, way.from * Eased(Ease::In, t), way.fades || t == 1 ? 1 - t : 1);
                               }});

@@ -17,7 +17,8 @@ void Flock::Draw(DrawList& list, const Affine& toPixels, float opacity) {
         const float age = progress * habits.life;
         if ((generation < 0 && habits.start > 0) || mTime - age > habits.stop) continue;
 
-        Random random(habits.seed + static_cast<std::uint64_t>(i) * 7919 + static_cast<std::uint64_t>(generation + 1) * 104729);
+        Random random(habits.seed + static_cast<std::uint64_t>(i) * 7919 +
+                      static_cast<std::uint64_t>(generation + 1) * 104729);
         const auto signedShare = [&random] { return random.Between(-1, 1); };
         // One lane each, so that they never bunch.
         const float lane = std::fmod(static_cast<float>(i) * 0.618f + 0.1f * random.Value(), 1.f) - 0.5f;
@@ -32,11 +33,13 @@ void Flock::Draw(DrawList& list, const Affine& toPixels, float opacity) {
         const float size = random.Between(habits.sizes.x, habits.sizes.y);
         const float entering = Eased(Ease::Out, age / std::min(0.45f, habits.life / 2));
         const float leaving = Eased(Ease::Smooth, (1 - progress) / 0.35f);
-        const Color color = habits.colors.empty() ? Color::White() : habits.colors[random.Below(static_cast<int>(habits.colors.size()))];
+        const Color color = habits.colors.empty() ? Color::White()
+                                                  : habits.colors[random.Below(static_cast<int>(habits.colors.size()))];
 
         const Sprite& sprite = *habits.sprites[static_cast<size_t>(i) % habits.sprites.size()];
         const auto [texture, rect] = sprite.At(toPixels.MaxScale() * std::max(habits.sizes.x, habits.sizes.y));
-        list.AddQuad({.texture = texture}, toPixels * Affine::From(position, angle, Vec2(size * (0.3f + 0.7f * entering))), rect,
+        list.AddQuad({.texture = texture},
+                     toPixels * Affine::From(position, angle, Vec2(size * (0.3f + 0.7f * entering))), rect,
                      color.Faded(opacity * entering * leaving));
     }
 }

@@ -21,8 +21,10 @@ const std::array<KindOfRole, 6> KINDS{{
     {"actor", Role::Kind::Actor, {"in"}},
     {"prop", Role::Kind::Prop, {"in", "parallax", "sprite", "repeat"}},
     {"group", Role::Kind::Group, {"in", "parallax"}},
-    {"flock", Role::Kind::Flock, {"in", "parallax", "sprite", "count", "area", "velocity", "scatter", "gravity", "life",
-                                  "size", "spin", "wobble", "colors", "start", "stop", "burst"}},
+    {"flock",
+     Role::Kind::Flock,
+     {"in", "parallax", "sprite", "count", "area", "velocity", "scatter", "gravity", "life", "size", "spin", "wobble",
+      "colors", "start", "stop", "burst"}},
     {"slot", Role::Kind::Slot, {"in", "box", "size", "font", "ink", "align", "plain", "speaker"}},
 }};
 
@@ -35,9 +37,17 @@ bool IsScenery(Role::Kind kind) {
 const Vocabulary& prop::Words() {
     static const Vocabulary WORDS = [] {
         Vocabulary words{.channels = std::vector<harvelle::Channel>(COUNT, {.rest = 1}),
-                         .names = {{"pos", X, 2}, {"x", X}, {"y", Y}, {"scale", SCALE}, {"zoom", SCALE},
-                                   {"stretch", STRETCH, 2}, {"rotate", ROTATE}, {"opacity", OPACITY},
-                                   {"visible", VISIBLE, 1, {"no", "yes"}}, {"depth", DEPTH}, {"color", COLOR, 3}}};
+                         .names = {{"pos", X, 2},
+                                   {"x", X},
+                                   {"y", Y},
+                                   {"scale", SCALE},
+                                   {"zoom", SCALE},
+                                   {"stretch", STRETCH, 2},
+                                   {"rotate", ROTATE},
+                                   {"opacity", OPACITY},
+                                   {"visible", VISIBLE, 1, {"no", "yes"}},
+                                   {"depth", DEPTH},
+                                   {"color", COLOR, 3}}};
         for (const size_t channel : {X, Y, ROTATE, DEPTH}) words.channels[channel].rest = 0;
         for (const size_t channel : {VISIBLE, DEPTH}) words.channels[channel].discrete = true;
         return words;
@@ -96,7 +106,8 @@ SceneScript::SceneScript(std::string_view text, const std::string& fileName, con
 }
 
 const Role* SceneScript::Find(Role::Kind kind, std::string_view name) const {
-    const auto found = std::ranges::find_if(mRoles, [&](const Role& role) { return role.kind == kind && role.name.name == name; });
+    const auto found =
+        std::ranges::find_if(mRoles, [&](const Role& role) { return role.kind == kind && role.name.name == name; });
     return found == mRoles.end() ? nullptr : &*found;
 }
 

@@ -124,12 +124,15 @@ Staging::Staging(Node& scene, const SceneScript& script, const SceneDescription&
     mSpaces[""] = {&Layer(1), {}};
 
     // Props may hang on an actor's joints, and an actor may stand in a prop.
-    for (int number = 1; number <= ACTOR_COUNT; ++number) AddActor(script.Find(Role::Kind::Actor, std::to_string(number)), number);
+    for (int number = 1; number <= ACTOR_COUNT; ++number)
+        AddActor(script.Find(Role::Kind::Actor, std::to_string(number)), number);
     for (const Role& role : script.Roles()) {
-        if (role.kind == Role::Kind::Prop || role.kind == Role::Kind::Group || role.kind == Role::Kind::Flock) AddScenery(role);
+        if (role.kind == Role::Kind::Prop || role.kind == Role::Kind::Group || role.kind == Role::Kind::Flock)
+            AddScenery(role);
     }
     for (size_t i = 0; i < mActors.size(); ++i) {
-        if (const Role* role = script.Find(Role::Kind::Actor, std::to_string(i + 1))) mActors[i].space = SpaceOf(*role, 1).node;
+        if (const Role* role = script.Find(Role::Kind::Actor, std::to_string(i + 1)))
+            mActors[i].space = SpaceOf(*role, 1).node;
     }
     for (size_t index = 0; index < row.m_CustomItems.size(); ++index) AddSlot(script, row, index);
     CheckNames(script, row);
@@ -137,7 +140,8 @@ Staging::Staging(Node& scene, const SceneScript& script, const SceneDescription&
 
 void Staging::AddActor(const Role* role, int number) {
     auto clip = std::make_shared<Clip>();
-    if (const auto idle = puppet::SharedClips().find(fmt::format("alive{}", number)); idle != puppet::SharedClips().end()) {
+    if (const auto idle = puppet::SharedClips().find(fmt::format("alive{}", number));
+        idle != puppet::SharedClips().end()) {
         clip->Add({{}, action::Play{idle->second}});
     }
     clip->Add(role ? Cue{{}, action::Play{role->clip}} : Cue{{}, action::Set{puppet::OPACITY, 0}});
@@ -183,7 +187,8 @@ void Staging::AddSlot(const SceneScript& script, const SceneDescription& row, si
     const bool caption = item.m_TextAvailable && item.m_TextType == SceneCustomItem::TextType::NORMAL;
     const Role unnamed{.kind = Role::Kind::Slot};
     const Role* named = script.Find(Role::Kind::Slot, std::to_string(index));
-    if (!named && !(caption && index == 0)) throw ScriptError(fmt::format("{}: slot {} needs a place", script.FileName(), index));
+    if (!named && !(caption && index == 0))
+        throw ScriptError(fmt::format("{}: slot {} needs a place", script.FileName(), index));
     const Role& role = named ? *named : unnamed;
 
     if (caption) {
@@ -192,12 +197,14 @@ void Staging::AddSlot(const SceneScript& script, const SceneDescription& row, si
                      static_cast<float>(std::midpoint(row.m_TimeFrom, row.m_TimeTo) - item.m_TextStartTime));
         mTimeline.AddEntrance(slot, item.m_TextStartTime);
     }
-    Actor& owner = mActors[role.Setting("speaker") ? role.Choice("speaker", {"1", "2"})
-                                                   : UsualSpeaker(item.m_TextAvailable ? item.m_TextPath : item.m_IconPath)];
+    Actor& owner =
+        mActors[role.Setting("speaker") ? role.Choice("speaker", {"1", "2"})
+                                        : UsualSpeaker(item.m_TextAvailable ? item.m_TextPath : item.m_IconPath)];
     const Node& head = *owner.puppet->JointSpace("head");
     if (item.m_TextAvailable && !caption) {
         Node& slot = AddSlotObject(item.m_TextPath, role, SCENE_SIZE / 2.f);
-        owner.speeches.push_back({&SpeechBubble::Build(slot, LetteringOf(role, 23, BUBBLE_BOX), head), item.m_TextStartTime});
+        owner.speeches.push_back(
+            {&SpeechBubble::Build(slot, LetteringOf(role, 23, BUBBLE_BOX), head), item.m_TextStartTime});
         mTimeline.AddEntrance(slot, item.m_TextStartTime);
     }
     if (item.m_IconAvailable) {
@@ -223,7 +230,8 @@ void Staging::CheckNames(const SceneScript& script, const SceneDescription& row)
     for (const Role& role : script.Roles()) {
         const auto checkNumber = [&](float least, size_t most) {
             const float number = role.name.AsNumber();
-            if (number < least || number > static_cast<float>(most)) role.name.Fail("the scene has none of this number");
+            if (number < least || number > static_cast<float>(most))
+                role.name.Fail("the scene has none of this number");
         };
         if (role.kind == Role::Kind::Actor) checkNumber(1, ACTOR_COUNT);
         if (role.kind == Role::Kind::Slot && row.m_CustomItems.empty()) role.name.Fail("the scene has no slots");
@@ -259,7 +267,8 @@ void Staging::Show(double time) {
     ShowCamera(time);
     for (const Piece& piece : mScenery) ShowPiece(piece, time);
     for (const Actor& actor : mActors) ShowActor(actor, time);
-    for (const Actor& actor : mActors) actor.puppet->PoseArms(time, [this](std::string_view name) { return FindSpace(name); });
+    for (const Actor& actor : mActors)
+        actor.puppet->PoseArms(time, [this](std::string_view name) { return FindSpace(name); });
     for (const Piece& slot : mSlots) ShowPiece(slot, time);
 }
 
@@ -276,7 +285,9 @@ void Staging::ShowCamera(double time) {
 void Staging::ShowPiece(const Piece& piece, double time) {
     Pose pose = piece.rest;
     piece.clip->Apply(pose, time);
-    Place(*piece.node, {pose.Pair(prop::X) * UPRIGHT, -pose[prop::ROTATE], pose.Pair(prop::STRETCH) * pose[prop::SCALE]}, piece.space);
+    Place(*piece.node,
+          {pose.Pair(prop::X) * UPRIGHT, -pose[prop::ROTATE], pose.Pair(prop::STRETCH) * pose[prop::SCALE]},
+          piece.space);
     piece.node->SetOpacity(pose[prop::VISIBLE] != 0 ? std::clamp(pose[prop::OPACITY], 0.f, 1.f) : 0);
     const auto depth = static_cast<int>(pose[prop::DEPTH]);
     for (SpriteRenderer* sprite : piece.sprites) {
@@ -303,7 +314,8 @@ void Staging::ShowActor(const Actor& actor, double time) {
     constexpr float SHADOW_DEPTH = 990;
     actor.shadow->SetPosition({(pose[FOOT] + pose[FOOT + 2]) / 2, 0});
     actor.shadow->SetOpacity(std::clamp(pose[SHADOW], 0.f, 1.f));
-    actor.shadow->Require<SpriteRenderer>().SetOrder(static_cast<int>(pose[DEPTH] != 0 ? std::min(pose[DEPTH], SHADOW_DEPTH) : SHADOW_DEPTH));
+    actor.shadow->Require<SpriteRenderer>().SetOrder(
+        static_cast<int>(pose[DEPTH] != 0 ? std::min(pose[DEPTH], SHADOW_DEPTH) : SHADOW_DEPTH));
 }
 
 }  // namespace harvelle

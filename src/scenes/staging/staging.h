@@ -11,13 +11,14 @@ namespace harvelle {
 class Flock;
 class Puppet;
 class Renderer;
-class SceneDescription;
+
 class SceneScript;
 class SpeechBubble;
 class Sprite;
 class SpriteRenderer;
 class Timeline;
 struct Role;
+struct SceneDescription;
 
 /// The size of a scene's picture in its own units. The scene's object is at its centre.
 inline constexpr Vec2 SCENE_SIZE{960, 540};
