@@ -3,11 +3,20 @@
 #include <filesystem>
 #include <optional>
 #include <string>
+#include <string_view>
+#include <system_error>
 
 namespace harvelle {
 
 /// The whole file, or nothing when it cannot be read.
 std::optional<std::string> ReadFile(const std::filesystem::path& file);
+
+/// Replaces a file with one that only its owner can read. Whatever happens meanwhile, a crash or a full disk, the
+/// file holds all of the old bytes or all of the new ones. A file has one writer at a time.
+[[nodiscard]] std::error_code WriteFileAtomically(const std::filesystem::path& file, std::string_view bytes);
+
+/// Makes the folder where it is missing, for its owner only.
+[[nodiscard]] std::error_code CreatePrivateFolder(const std::filesystem::path& folder);
 
 /// The folder of the running program, where its sibling programs are too.
 std::filesystem::path ProgramFolder();
