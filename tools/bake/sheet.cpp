@@ -170,22 +170,20 @@ Sheet::Sheet(const fs::path& file) {
     auto svg = linked.append_child("svg");
     for (auto attribute : root.attributes()) svg.append_copy(attribute);
     Set(svg, "xmlns:xlink", "http://www.w3.org/1999/xlink");
-    Set(svg, "width", fmt::to_string(2 * REACH));
-    Set(svg, "height", fmt::to_string(2 * REACH));
-    Set(svg, "viewBox", fmt::format("{0} {0} {1} {1}", -REACH, 2 * REACH));
+    for (const char* attribute : {"width", "height", "viewBox"}) svg.remove_attribute(attribute);
     Linker linker(svg.append_child("defs"));
     linker.Link(root, file.lexically_normal(), "");
     linker.CheckReferences();
 
     std::ostringstream text;
     svg.print(text, "", pugi::format_raw);
-    mUnclosedDocument = text.str();
-    mUnclosedDocument.erase(mUnclosedDocument.rfind("</svg>"));
-    mFingerprint = std::hash<std::string>()(settings + mUnclosedDocument);
+    mAfterSize = text.str().substr(std::string_view("<svg").size());
+    mAfterSize.erase(mAfterSize.rfind("</svg>"));
+    mFingerprint = std::hash<std::string>()(settings + mAfterSize);
 }
 
-std::string Sheet::DocumentOf(const Sprite& sprite) const {
-    return fmt::format("{}<use href=\"#{}\"/></svg>", mUnclosedDocument, sprite.name);
+std::string Sheet::DocumentOf(const Sprite& sprite, const std::array<double, 4>& view, int width, int height) const {
+    return fmt::format(R"(<svg width="{}" height="{}" viewBox="{}"{}<use href="#{}"/></svg>)", width, height, fmt::join(view, " "), mAfterSize, sprite.name);
 }
 
 }  // namespace harvelle::bake

@@ -10,9 +10,6 @@ namespace harvelle::bake {
 /// An SVG file as the baker sees it: its sprites, and one document with everything that they refer to.
 class Sheet {
 public:
-    /// Half the side of the square around a sprite's origin in which it is drawn.
-    static constexpr int REACH = 4096;
-
     struct Sprite {
         std::string name;
         bool masked = false;
@@ -25,14 +22,14 @@ public:
     explicit Sheet(const std::filesystem::path& file);
 
     const std::vector<Sprite>& Sprites() const { return mSprites; }
-    /// A document that shows one sprite alone, around the middle of a square of twice `REACH`.
-    std::string DocumentOf(const Sprite& sprite) const;
+    /// A document of `width` by `height` that shows one sprite alone, through the SVG view box `view`.
+    std::string DocumentOf(const Sprite& sprite, const std::array<double, 4>& view, int width, int height) const;
     /// Changes whenever the file or one that it refers to does.
     size_t Fingerprint() const { return mFingerprint; }
 
 private:
     std::vector<Sprite> mSprites;
-    std::string mUnclosedDocument;
+    std::string mAfterSize;  // the document from the root's other attributes on, without its closing tag
     size_t mFingerprint = 0;
 };
 

@@ -40,29 +40,27 @@ RsvgRectangle UnitsOf(const Box& box, double scale) {
     return {box.x / scale, box.y / scale, box.width / scale, box.height / scale};
 }
 
+/// A sprite as seen through a box of pixels. The library makes its layers as large as that box.
 class Drawing {
 public:
-    explicit Drawing(const std::string& document) {
+    Drawing(const Sheet& sheet, const Sheet::Sprite& sprite, const Box& box, double scale) : mBox(box), mViewport{0, 0, double(box.width), double(box.height)} {
+        const auto [x, y, width, height] = UnitsOf(box, scale);
+        const std::string document = sheet.DocumentOf(sprite, {x, y, width, height}, box.width, box.height);
         GError* error = nullptr;
-        mHandle.reset(
-            rsvg_handle_new_from_data(reinterpret_cast<const guint8*>(document.data()), document.size(), &error));
+        mHandle.reset(rsvg_handle_new_from_data(reinterpret_cast<const guint8*>(document.data()), document.size(), &error));
         Check(error);
     }
 
-    /// A little more than what is painted.
-    RsvgRectangle PaintedArea() {
-        // The library's own answer ignores clipping, so a coarse rendering narrows it down.
-        constexpr double COARSE = 0.25;
+    /// The pixels of all shapes, clipped or not.
+    Box Extent() {
         RsvgRectangle area{};
         GError* error = nullptr;
-        rsvg_handle_get_geometry_for_layer(mHandle.get(), nullptr, &VIEWPORT, &area, nullptr, &error);
+        rsvg_handle_get_geometry_for_layer(mHandle.get(), nullptr, &mViewport, &area, nullptr, &error);
         Check(error);
-        const Box ink = Render(PixelsAround(area, COARSE).Grown(2), COARSE, WHITE).Ink();
-        if (ink.IsEmpty()) throw std::runtime_error("it is empty");
-        return UnitsOf(ink.Grown(1), COARSE);
+        return PixelsAround({area.x + mBox.x, area.y + mBox.y, area.width, area.height}, 1);
     }
 
-    Raster Render(const Box& box, double scale, const Tints& tints) {
+    Raster Render(const Tints& tints) {
         std::string style;
         for (size_t i = 0; i < tints.size(); ++i) {
             style +=
@@ -72,13 +70,11 @@ public:
         rsvg_handle_set_stylesheet(mHandle.get(), reinterpret_cast<const guint8*>(style.data()), style.size(), &error);
         Check(error);
 
-        Raster raster(box);
+        Raster raster(mBox);
         cairo_surface_t* surface = cairo_image_surface_create_for_data(
-            reinterpret_cast<unsigned char*>(raster.Data()), CAIRO_FORMAT_ARGB32, box.width, box.height, box.width * 4);
+            reinterpret_cast<unsigned char*>(raster.Data()), CAIRO_FORMAT_ARGB32, mBox.width, mBox.height, mBox.width * 4);
         cairo_t* cairo = cairo_create(surface);
-        cairo_translate(cairo, -box.x, -box.y);
-        cairo_scale(cairo, scale, scale);
-        rsvg_handle_render_document(mHandle.get(), cairo, &VIEWPORT, &error);
+        rsvg_handle_render_document(mHandle.get(), cairo, &mViewport, &error);
         cairo_destroy(cairo);
         cairo_surface_destroy(surface);
         Check(error);
@@ -86,23 +82,32 @@ public:
     }
 
 private:
-    static constexpr RsvgRectangle VIEWPORT{-Sheet::REACH, -Sheet::REACH, 2 * Sheet::REACH, 2 * Sheet::REACH};
-
+    Box mBox;
+    RsvgRectangle mViewport;
     std::unique_ptr<RsvgHandle, decltype(&g_object_unref)> mHandle{nullptr, g_object_unref};
 };
+
+/// A little more than what a sprite paints, narrowed down by two looks at it.
+RsvgRectangle PaintedArea(const Sheet& sheet, const Sheet::Sprite& sprite) {
+    constexpr double DISTANT = 1.0 / 16, COARSE = 0.25;
+    const Box extent = Drawing(sheet, sprite, {-256, -256, 512, 512}, DISTANT).Extent().Grown(1);
+    const Box ink = Drawing(sheet, sprite, PixelsAround(UnitsOf(extent, DISTANT), COARSE), COARSE).Render(WHITE).Ink();
+    if (ink.IsEmpty()) throw std::runtime_error("it is empty");
+    return UnitsOf(ink.Grown(1), COARSE);
+}
 
 }  // namespace
 
 std::string BakeSprite(const Sheet& sheet, const Sheet::Sprite& sprite, const std::filesystem::path& output,
                        const std::string& path) {
-    Drawing drawing(sheet.DocumentOf(sprite));
-    const RsvgRectangle area = drawing.PaintedArea();
+    const RsvgRectangle area = PaintedArea(sheet, sprite);
     double scale = sprite.maxScale;
     while (scale > 1 && std::max(area.width, area.height) * scale > LONGEST_SIDE) scale /= 2;
 
+    Drawing drawing(sheet, sprite, PixelsAround(area, scale), scale);
     std::vector<Raster> renderings;
     for (const Tints& tints : sprite.masked ? std::vector{WHITE, BLACK, PRIMARIES} : std::vector{WHITE}) {
-        renderings.push_back(drawing.Render(PixelsAround(area, scale), scale, tints));
+        renderings.push_back(drawing.Render(tints));
     }
 
     const RsvgRectangle ink = UnitsOf(renderings[0].Ink(), scale);

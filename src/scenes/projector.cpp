@@ -1,0 +1,60 @@
+#include "scenes/projector.h"
+
+#include <fmt/core.h>
+
+#include <algorithm>
+#include <cmath>
+
+#include "foundation/records/scene_list.h"
+#include "platform/animation/timeline.h"
+#include "platform/render/camera.h"
+#include "platform/render/graphics.h"
+#include "platform/system/services.h"
+#include "scenes/scene_objects.h"
+#include "scenes/scenes_controller.h"
+
+namespace harvelle {
+
+Projector::Projector(ScenesSequence playList, Vec2i size)
+    : mPlayList(std::move(playList)),
+      mTarget(std::make_shared<RenderTexture>(size)),
+      mPlayer(mStage.Root().AddChild("Scenes").Add<ScenesController>(/*autoPlay=*/false)) {
+    if (mPlayList.SceneParams.empty()) throw std::runtime_error("the play list has no scenes");
+    Node& scenes = mPlayer.GetNode();
+    for (const SceneSequenceItem& item : mPlayList.SceneParams) {
+        const SceneDescription* row = SceneList::GetSceneByName(item.SceneName);
+        if (!row) throw std::runtime_error(fmt::format("there is no scene \"{}\"", item.SceneName));
+        if (!std::isfinite(item.Duration) || item.Duration < 0) {
+            throw std::runtime_error(fmt::format("the duration of \"{}\" is negative or not a number", item.SceneName));
+        }
+        if (!scenes.Find(row->m_Name)) scenes.Instantiate(SceneTemplate(*row));
+        mStarts.push_back(mStarts.back() + (item.Duration > 0 ? item.Duration : row->GetCustomTimeFrom(item)));
+    }
+    Node& camera = mStage.Root().Instantiate(SceneCamerasTemplate()).Require("SceneCamera");
+    camera.Require<Camera>().SetScope(scenes);
+    camera.Require<Camera>().SetTarget(mTarget);
+    camera.SetActive(true);
+}
+
+void Projector::DrawAt(double seconds) {
+    const auto start = std::upper_bound(mStarts.begin() + 1, mStarts.end() - 1, seconds) - 1;
+    const SceneSequenceItem& item = mPlayList.SceneParams[static_cast<size_t>(start - mStarts.begin())];
+    if (mShown != &item) {
+        if (mShown) mPlayer.PrepareScene(*mShown, false);
+        // A rig keeps what it was last drawn with, so one that this item has no character for is hidden.
+        for (size_t i = item.SceneCharacters.size(); i < 2; ++i) {
+            mPlayer.FindSceneObject(item.SceneName)->Require(fmt::format("CharacterContainer{}", i + 1)).SetActive(false);
+        }
+        mPlayer.PrepareScene(item, true);
+        mShown = &item;
+    }
+    mPlayer.GetTimeline()->SetTime(seconds - *start);
+    mStage.RunFrame(0);
+}
+
+Bitmap Projector::PictureAt(double seconds) {
+    DrawAt(seconds);
+    return Services::Get<Graphics>().ReadBack(*mTarget);
+}
+
+}  // namespace harvelle

@@ -1,0 +1,37 @@
+#pragma once
+
+#include <memory>
+
+#include "platform/render/texture.h"
+#include "platform/scene/stage.h"
+#include "scenes/play_list.h"
+
+namespace harvelle {
+
+class ScenesController;
+
+/// Draws any moment of a play list with the app's own scene player, on a stage of its own: for the film and for
+/// stills. It needs `Resources`, `Graphics` and `Random` among the `Services`.
+class Projector {
+public:
+    /// Throws `std::runtime_error` with what is wrong with the play list or with one of its scenes.
+    Projector(ScenesSequence playList, Vec2i size);
+
+    /// The sum of the items' durations, in seconds.
+    double Duration() const { return mStarts.back(); }
+    /// Draws that moment into the target. Past the end, the last scene idles on.
+    void DrawAt(double seconds);
+    RenderTexture& Target() const { return *mTarget; }
+    Bitmap PictureAt(double seconds);
+
+private:
+    ScenesSequence mPlayList;
+    std::vector<double> mStarts{0};  // of each item, and the end
+    std::shared_ptr<RenderTexture> mTarget;
+    Clock mClock;
+    Stage mStage{mClock};
+    ScenesController& mPlayer;
+    const SceneSequenceItem* mShown = nullptr;  // in mPlayList
+};
+
+}  // namespace harvelle

@@ -1,0 +1,31 @@
+#pragma once
+
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "character/scene_character.h"
+#include "platform/render/bitmap.h"
+
+namespace harvelle::sheets {
+
+/// A character posed by a shared clip, as seen through a rectangle of the figure's canvas (y downwards).
+Bitmap Photograph(const SceneCharacter& character, std::string_view clip, double time, const Rect& view, int height, bool mirrored = false);
+
+/// Every option, every expression, random avatars, and every outfit in four poses.
+void WriteCharacterSheets(const std::filesystem::path& folder);
+/// Shared clips, all of them when none is named, at a few moments each.
+void WriteClipSheet(const std::vector<std::string>& clips, const std::vector<double>& times, int couple, const std::filesystem::path& folder);
+
+struct StripOptions {
+    std::vector<double> times;  ///< none: spread over the scene
+    std::vector<std::string> fillings;
+    int couple = 0;
+    bool swapped = false;
+    int width = 480;
+};
+
+/// Frames of one scene with each filling of its slots.
+void WriteSceneStrip(const std::string& scene, const StripOptions& options, const std::filesystem::path& folder);
+
+}  // namespace harvelle::sheets
