@@ -149,11 +149,11 @@ private:
 
     void BuildTrunk(Node& body) {
         std::vector<const Node*> bones(mObjects.spine.begin(), mObjects.spine.end());
-        Bend(body, bones, figure::TorsoMesh());
-        Bend(Drawn(*mCloth, "Pants_cloth", CANVAS), bones, figure::TorsoMesh());
         for (const auto& leg : mObjects.legs) bones.insert(bones.end(), {leg.upper, leg.lower});
-        Bend(Drawn(*mCloth, "Shirt_cloth", CANVAS), bones, figure::GarmentMesh());
-        Bend(Drawn(*mCloth, "Skirt_cloth", CANVAS), bones, figure::GarmentMesh());
+        Bend(body, bones, figure::TrunkMesh());
+        for (const char* name : {"Pants_cloth", "Shirt_cloth", "Skirt_cloth"}) {
+            Bend(Drawn(*mCloth, name, CANVAS), bones, figure::TrunkMesh());
+        }
         Bend(Drawn(*mCloth, "SkirtR_cloth", CANVAS), bones, figure::PanelMesh(0));
         Bend(Drawn(*mCloth, "SkirtL_cloth", CANVAS), bones, figure::PanelMesh(1));
     }

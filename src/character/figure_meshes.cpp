@@ -11,7 +11,7 @@ namespace {
 /// Half the length over which each joint's bend is spread.
 constexpr float ELBOW_ZONE = 52, KNEE_ZONE = 70, ANKLE_ZONE = 16, SPINE_ZONE = 46;
 /// Cloth goes over from the pelvis to the thighs between these heights.
-constexpr float SEAT_TOP = -700, SEAT_BOTTOM = -810;
+constexpr float SEAT_TOP = -712, SEAT_BOTTOM = -830;
 /// The neck is all that the fourth bone moves, since the arms hang from the third.
 constexpr float NECK_BASE = -410, NECK_TOP = -360;
 
@@ -142,12 +142,7 @@ const Skin::Mesh& PanelMesh(size_t side) {
     return ForSide<MakePanel>(side);
 }
 
-const Skin::Mesh& TorsoMesh() {
-    static const Skin::Mesh MESH{{SPINE[0].x}, TorsoRows(), BindToSpine};
-    return MESH;
-}
-
-const Skin::Mesh& GarmentMesh() {
+const Skin::Mesh& TrunkMesh() {
     static const Skin::Mesh MESH = MakeHanging([](Vec2 point) {
         const float near = CentreLine(LEGS[0], point.y).x, far = CentreLine(LEGS[1], point.y).x;
         return std::clamp((point.x - near) / (far - near), 0.f, 1.f);

@@ -14,10 +14,8 @@ const Skin::Mesh& SockMesh(size_t side);
 
 // The bones of the rest: the four of the spine, then the near thigh and shin, then the far ones.
 
-/// For what ends at the hips.
-const Skin::Mesh& TorsoMesh();
-/// For shirts and skirts, which hang between the legs below the hips.
-const Skin::Mesh& GarmentMesh();
+/// For the body and its clothes, which hang between the legs below the hips.
+const Skin::Mesh& TrunkMesh();
 /// For the panel under a skirt that follows one leg.
 const Skin::Mesh& PanelMesh(size_t side);
 

@@ -73,7 +73,8 @@ void FillSlots(Node& scene, const SceneDescription& row, std::span<const SceneCu
         const SceneCustomItem& item = row.m_CustomItems[i];
         const SceneCustomItemInstance& value = i < values.size() ? values[i] : empty;
         const SceneCustomItemInstance& words = value.IconSelected ? empty : value;
-        if (item.m_IconAvailable) FillIcon(scene, item, value.IconSelected ? ThoughtIconsList::GetIconByName(value.Text) : "");
+        if (item.m_IconAvailable)
+            FillIcon(scene, item, value.IconSelected ? ThoughtIconsList::GetIconByName(value.Text) : "");
         if (!item.m_TextAvailable) continue;
         if (item.m_TextType == SceneCustomItem::TextType::SPEECH_BUBBLE) {
             FillSpeechBubble(scene, item, words.Text);

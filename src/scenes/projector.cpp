@@ -43,7 +43,9 @@ void Projector::DrawAt(double seconds) {
         if (mShown) mPlayer.PrepareScene(*mShown, false);
         // A rig keeps what it was last drawn with, so one that this item has no character for is hidden.
         for (size_t i = item.SceneCharacters.size(); i < 2; ++i) {
-            mPlayer.FindSceneObject(item.SceneName)->Require(fmt::format("CharacterContainer{}", i + 1)).SetActive(false);
+            mPlayer.FindSceneObject(item.SceneName)
+                ->Require(fmt::format("CharacterContainer{}", i + 1))
+                .SetActive(false);
         }
         mPlayer.PrepareScene(item, true);
         mShown = &item;

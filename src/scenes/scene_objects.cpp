@@ -14,7 +14,9 @@ namespace harvelle {
 Template SceneTemplate(const SceneDescription& row) {
     return {row.m_Name, [&row](Node& scene) {
                 scene.SetActive(false);
-                const auto read = [](const std::string& file) { return Services::Get<Resources>().ReadText("Scenes/" + file); };
+                const auto read = [](const std::string& file) {
+                    return Services::Get<Resources>().ReadText("Scenes/" + file);
+                };
                 const std::string file = row.m_Name + ".scene";
                 const auto text = read(file);
                 if (!text) throw ScriptError(file + ": the file is missing");

@@ -14,14 +14,14 @@ namespace harvelle {
 
 void ScenesController::Start() {
     if (!m_AutoPlay) return;
-    //TESTLIST
+    // TESTLIST
 }
 
 void ScenesController::PlayScenesFromString(std::string_view json, FinishCallback onPlaybackFinish) {
     m_OnPlayBackFinishCallback = std::move(onPlaybackFinish);
     if (m_IsSequenceStarted || !json.empty()) StopScenes();
     if (json.empty()) return;
-    //RESTORE
+    // RESTORE
 }
 
 void ScenesController::StopScenes() {

@@ -183,7 +183,8 @@ Sheet::Sheet(const fs::path& file) {
 }
 
 std::string Sheet::DocumentOf(const Sprite& sprite, const std::array<double, 4>& view, int width, int height) const {
-    return fmt::format(R"(<svg width="{}" height="{}" viewBox="{}"{}<use href="#{}"/></svg>)", width, height, fmt::join(view, " "), mAfterSize, sprite.name);
+    return fmt::format(R"(<svg width="{}" height="{}" viewBox="{}"{}<use href="#{}"/></svg>)", width, height,
+                       fmt::join(view, " "), mAfterSize, sprite.name);
 }
 
 }  // namespace harvelle::bake

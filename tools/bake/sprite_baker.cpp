@@ -43,11 +43,13 @@ RsvgRectangle UnitsOf(const Box& box, double scale) {
 /// A sprite as seen through a box of pixels. The library makes its layers as large as that box.
 class Drawing {
 public:
-    Drawing(const Sheet& sheet, const Sheet::Sprite& sprite, const Box& box, double scale) : mBox(box), mViewport{0, 0, double(box.width), double(box.height)} {
+    Drawing(const Sheet& sheet, const Sheet::Sprite& sprite, const Box& box, double scale)
+        : mBox(box), mViewport{0, 0, double(box.width), double(box.height)} {
         const auto [x, y, width, height] = UnitsOf(box, scale);
         const std::string document = sheet.DocumentOf(sprite, {x, y, width, height}, box.width, box.height);
         GError* error = nullptr;
-        mHandle.reset(rsvg_handle_new_from_data(reinterpret_cast<const guint8*>(document.data()), document.size(), &error));
+        mHandle.reset(
+            rsvg_handle_new_from_data(reinterpret_cast<const guint8*>(document.data()), document.size(), &error));
         Check(error);
     }
 
@@ -71,8 +73,9 @@ public:
         Check(error);
 
         Raster raster(mBox);
-        cairo_surface_t* surface = cairo_image_surface_create_for_data(
-            reinterpret_cast<unsigned char*>(raster.Data()), CAIRO_FORMAT_ARGB32, mBox.width, mBox.height, mBox.width * 4);
+        cairo_surface_t* surface =
+            cairo_image_surface_create_for_data(reinterpret_cast<unsigned char*>(raster.Data()), CAIRO_FORMAT_ARGB32,
+                                                mBox.width, mBox.height, mBox.width * 4);
         cairo_t* cairo = cairo_create(surface);
         rsvg_handle_render_document(mHandle.get(), cairo, &mViewport, &error);
         cairo_destroy(cairo);

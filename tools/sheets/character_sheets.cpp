@@ -1,5 +1,7 @@
 #include <fmt/core.h>
 
+#include <algorithm>
+
 #include "character/character_parts_list.h"
 #include "character/character_rig.h"
 #include "character/draw_character.h"
@@ -22,7 +24,8 @@ constexpr Rect WHOLE{{100, -60}, {1000, 1360}};
 void WriteOutfits(const std::filesystem::path& folder) {
     for (const auto& [clip, time] : {std::pair{"stand", 1.0}, {"sit", 1.0}, {"stride", 0.0}, {"cheer", 1.0}}) {
         ContactSheet sheet(9);
-        for (int i = 0; const auto& shirt : CharacterPartsList::GetItemsByElement(CharacterStructure::EStructureElements::Shirt)) {
+        for (int i = 0;
+             const auto& shirt : CharacterPartsList::GetItemsByElement(CharacterStructure::EStructureElements::Shirt)) {
             SceneCharacter model = Model(i % 4);
             WearOutfit(model, shirt.Name);
             sheet.Add(Photograph(model, clip, time, WHOLE, 340, i++ % 5 == 4), shirt.Name);
@@ -33,7 +36,8 @@ void WriteOutfits(const std::filesystem::path& folder) {
 
 }  // namespace
 
-Bitmap Photograph(const SceneCharacter& character, std::string_view clip, double time, const Rect& view, int height, bool mirrored) {
+Bitmap Photograph(const SceneCharacter& character, std::string_view clip, double time, const Rect& view, int height,
+                  bool mirrored) {
     Clock clock;
     Stage stage(clock);
     Node& rig = stage.Root().Instantiate(CharacterTemplate());
@@ -46,7 +50,8 @@ Bitmap Photograph(const SceneCharacter& character, std::string_view clip, double
     auto& camera = tripod.Add<Camera>(view.Height() / 2);
     camera.SetScope(rig);
     camera.SetBackground(Color::Hex(0xF9EDE5));
-    camera.SetTarget(std::make_shared<RenderTexture>(Vec2i(view.Size() * (static_cast<float>(height) / view.Height()))));
+    camera.SetTarget(
+        std::make_shared<RenderTexture>(Vec2i(view.Size() * (static_cast<float>(height) / view.Height()))));
     stage.RunFrame(0);
     return Services::Get<Graphics>().ReadBack(*camera.Target());
 }
@@ -55,7 +60,8 @@ void WriteCharacterSheets(const std::filesystem::path& folder) {
     WriteOutfits(folder);
 }
 
-void WriteClipSheet(const std::vector<std::string>& clips, const std::vector<double>& times, int couple, const std::filesystem::path& folder) {
+void WriteClipSheet(const std::vector<std::string>& clips, const std::vector<double>& times, int couple,
+                    const std::filesystem::path& folder) {
     ContactSheet sheet(8);
     for (int i = 0; const auto& [name, clip] : puppet::SharedClips()) {
         if (!clips.empty() && std::ranges::find(clips, name) == clips.end()) continue;

@@ -20,7 +20,8 @@ void ContactSheet::Write(const std::filesystem::path& file) const {
     list.Reset(sheet.Size(), Color::White());
     for (int i = 0; const Cell& cell : mCells) {
         const Affine toPixels = Affine::From(step * Vec2i(i % mColumns, i / mColumns), 0, {1, -1});
-        list.AddQuad({.texture = std::make_shared<Texture>(cell.picture)}, toPixels, {{0, -picture.y}, {picture.x, 0}}, Color::White());
+        list.AddQuad({.texture = std::make_shared<Texture>(cell.picture)}, toPixels, {{0, -picture.y}, {picture.x, 0}},
+                     Color::White());
         TextBlock label;
         label.SetStyle({.size = 13, .overflow = TextOverflow::Shrink});
         label.SetText(cell.label);

@@ -32,15 +32,24 @@ const std::array<Looks, 2 * COUPLE_COUNT> MODELS{{
 
 std::uint32_t ColorOf(const Looks& looks, EStructureElements element) {
     switch (element) {
-        case BackLongHair: case BackHair: case Hair: case Eyebrowns: case Moustache: case Beard:
+        case BackLongHair:
+        case BackHair:
+        case Hair:
+        case Eyebrowns:
+        case Moustache:
+        case Beard:
             return looks.hair;
         case Eyes:
             return looks.eyes;
         case Mouth:
             return looks.lips;
-        case Headband: case Hat: case Gloves: case Shirt:
+        case Headband:
+        case Hat:
+        case Gloves:
+        case Shirt:
             return looks.top;
-        case Pants: case Skirt:
+        case Pants:
+        case Skirt:
             return looks.bottom;
         case Glasses:
             return 0xFFC857;
@@ -58,11 +67,15 @@ SceneCharacter Model(int number) {
     SceneCharacter model;
     for (const CharacterStructureItem& row : CharacterStructure::Items()) {
         const auto element = row.StructureElement;
-        model.CharacterParts.push_back({row.StructurePart, element,
-                                        row.CanBeHidden && element != Cheeks ? "" : CharacterPartsList::GetItemsByElement(element)[0].Name,
-                                        std::make_shared<SpriteShaderTintColors>(Color::Hex(ColorOf(looks, element)), Color::Hex(0xFFF8F2), Color::Hex(0xD93A5C))});
+        model.CharacterParts.push_back(
+            {row.StructurePart, element,
+             row.CanBeHidden && element != Cheeks ? "" : CharacterPartsList::GetItemsByElement(element)[0].Name,
+             std::make_shared<SpriteShaderTintColors>(Color::Hex(ColorOf(looks, element)), Color::Hex(0xFFF8F2),
+                                                      Color::Hex(0xD93A5C))});
     }
-    const auto pick = [&](EStructureElements element, int row) { Wear(model, element, CharacterPartsList::GetItemsByElement(element)[row - 1].Name); };
+    const auto pick = [&](EStructureElements element, int row) {
+        Wear(model, element, CharacterPartsList::GetItemsByElement(element)[row - 1].Name);
+    };
     for (const auto element : {Hair, BackHair}) pick(element, looks.hairStyle);
     for (const auto element : {Eyes, Eyebrowns, Nose}) pick(element, looks.features);
     Wear(model, Face, looks.face);
@@ -79,7 +92,8 @@ void WearOutfit(SceneCharacter& character, const std::string& collection) {
     for (const auto element : {Shirt, Pants, Skirt, Shoes, Gloves}) {
         Wear(character, element, "");
         for (const CharacterPartItem& part : CharacterPartsList::GetItemsByElement(element)) {
-            if (part.SpriteDescs[0]->SpriteFile.find('/' + collection + '/') != std::string::npos) Wear(character, element, part.Name);
+            if (part.SpriteDescs[0]->SpriteFile.find('/' + collection + '/') != std::string::npos)
+                Wear(character, element, part.Name);
         }
     }
 }

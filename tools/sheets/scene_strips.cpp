@@ -19,8 +19,11 @@ SceneCustomItemInstance Filling(const SceneCustomItem& slot, size_t index, std::
     if (!slot.m_TextAvailable || (slot.m_IconAvailable && filling == "icons")) {
         return {true, std::string(ThoughtIconsList::s_ThoughtIconsList[index * 7 % 34].name), ""};
     }
-    const std::string_view usual = slot.m_IconAvailable ? "Same table, same butterflies." : slot.m_CharacterLimit < 40 ? "Mia" : "Our little love story";
-    return {false, std::string(Utf8::Prefix(filling == "longest" ? LONG : usual, slot.m_CharacterLimit)), "text-anim-scale"};
+    const std::string_view usual = slot.m_IconAvailable         ? "Same table, same butterflies."
+                                   : slot.m_CharacterLimit < 40 ? "Mia"
+                                                                : "Our little love story";
+    return {false, std::string(Utf8::Prefix(filling == "longest" ? LONG : usual, slot.m_CharacterLimit)),
+            "text-anim-scale"};
 }
 
 }  // namespace
@@ -33,14 +36,18 @@ void WriteSceneStrip(const std::string& scene, const StripOptions& options, cons
     for (bool first = true; const std::string& filling : options.fillings) {
         SceneSequenceItem item{scene, 0, {}, Couple(options.couple)};
         if (options.swapped) std::swap(item.SceneCharacters[0], item.SceneCharacters[1]);
-        for (const SceneCustomItem& slot : row->m_CustomItems) item.SceneItems.push_back(Filling(slot, item.SceneItems.size(), filling));
+        for (const SceneCustomItem& slot : row->m_CustomItems)
+            item.SceneItems.push_back(Filling(slot, item.SceneItems.size(), filling));
         Projector projector({{item}}, {options.width, options.width * 9 / 16});
 
         std::vector<double> times = options.times;
         if (times.empty()) {
-            times = first ? std::vector{0.0, 0.15 * least, 0.3 * least, 0.45 * least, 0.65 * least, least, row->m_TimeTo} : std::vector{least + 2};
+            times = first
+                        ? std::vector{0.0, 0.15 * least, 0.3 * least, 0.45 * least, 0.65 * least, least, row->m_TimeTo}
+                        : std::vector{least + 2};
         }
-        for (const double time : times) sheet.Add(projector.PictureAt(time), fmt::format("{} at {:.2f}, {}", scene, time, filling));
+        for (const double time : times)
+            sheet.Add(projector.PictureAt(time), fmt::format("{} at {:.2f}, {}", scene, time, filling));
         first = false;
     }
     sheet.Write(folder / (scene + ".png"));

@@ -10,12 +10,14 @@
 namespace harvelle::sheets {
 
 /// A character posed by a shared clip, as seen through a rectangle of the figure's canvas (y downwards).
-Bitmap Photograph(const SceneCharacter& character, std::string_view clip, double time, const Rect& view, int height, bool mirrored = false);
+Bitmap Photograph(const SceneCharacter& character, std::string_view clip, double time, const Rect& view, int height,
+                  bool mirrored = false);
 
 /// Every option, every expression, random avatars, and every outfit in four poses.
 void WriteCharacterSheets(const std::filesystem::path& folder);
 /// Shared clips, all of them when none is named, at a few moments each.
-void WriteClipSheet(const std::vector<std::string>& clips, const std::vector<double>& times, int couple, const std::filesystem::path& folder);
+void WriteClipSheet(const std::vector<std::string>& clips, const std::vector<double>& times, int couple,
+                    const std::filesystem::path& folder);
 
 struct StripOptions {
     std::vector<double> times;  ///< none: spread over the scene
