@@ -23,12 +23,12 @@ struct Layer {
     std::vector<std::string_view> objects;
 };
 
-/// Back to front.
+/// Back to front. What lies behind the pants goes with the legs, so that it stays behind them.
 const std::array<Layer, 8> DRAW_ORDER{{
-    {Group::Trunk, {"Back_LongHair", "Back_Hair"}},
+    {Group::Legs, {"Back_LongHair", "Back_Hair"}},
     {Group::FarArm, {"Arm2", "Hand2", "Glove2", "Arm2_cloth"}},
     {Group::Legs, {"Leg2", "Foot2", "foot2_sock", "foot2_shoe", "Leg2_cloth", "Leg2_Top-Shoe", "Leg2_over_cloth"}},
-    {Group::Trunk, {"Body"}},
+    {Group::Legs, {"Body"}},
     {Group::Legs,
      {"Leg1", "Foot1", "foot1_sock", "foot1_shoe", "Leg1_cloth", "Leg1_Top-Shoe", "Leg1_over_cloth", "Pants_cloth",
       "SkirtL_cloth", "SkirtR_cloth", "Skirt_cloth"}},

@@ -53,7 +53,7 @@ public:
         Check(error);
     }
 
-    /// The pixels of all shapes, clipped or not.
+    /// The pixels of all shapes, also where they are clipped or outside the box.
     Box Extent() {
         RsvgRectangle area{};
         GError* error = nullptr;
@@ -92,9 +92,9 @@ private:
 
 /// A little more than what a sprite paints, narrowed down by two looks at it.
 RsvgRectangle PaintedArea(const Sheet& sheet, const Sheet::Sprite& sprite) {
-    constexpr double DISTANT = 1.0 / 16, COARSE = 0.25;
-    const Box extent = Drawing(sheet, sprite, {-256, -256, 512, 512}, DISTANT).Extent().Grown(1);
-    const Box ink = Drawing(sheet, sprite, PixelsAround(UnitsOf(extent, DISTANT), COARSE), COARSE).Render(WHITE).Ink();
+    constexpr double COARSE = 0.25;
+    const Box extent = Drawing(sheet, sprite, {0, 0, 960, 540}, 1).Extent().Grown(4);
+    const Box ink = Drawing(sheet, sprite, PixelsAround(UnitsOf(extent, 1), COARSE), COARSE).Render(WHITE).Ink();
     if (ink.IsEmpty()) throw std::runtime_error("it is empty");
     return UnitsOf(ink.Grown(1), COARSE);
 }

@@ -15,8 +15,9 @@ namespace harvelle {
 namespace {
 
 constexpr float POP_SECONDS = 0.28f;
-constexpr Vec2 SPEECH_PADDING{17, 11};
+constexpr Vec2 SPEECH_PADDING{15, 10};
 constexpr float SPEECH_RADIUS = 28;
+constexpr Vec2 CLOUD{128, 104};
 
 /// Within the overlay, and under captions.
 enum Order { SHADOW, PLATE, TAIL, CONTENT };
@@ -85,12 +86,12 @@ void SpeechBubble::Show() {
     GetNode().SetPosition(glm::mix(edge + direction * TAIL_LENGTH, centre, size));
 }
 
-ThoughtBubble& ThoughtBubble::Build(Node& slot, Vec2 box, const Node& head) {
-    return slot.AddChild("Icon Bubble Animator").Add<ThoughtBubble>(box, head);
+ThoughtBubble& ThoughtBubble::Build(Node& slot, const Node& head) {
+    return slot.AddChild("Icon Bubble Animator").Add<ThoughtBubble>(head);
 }
 
-ThoughtBubble::ThoughtBubble(Node& node, Vec2 box, const Node& head)
-    : Bubble(node, box, head),
+ThoughtBubble::ThoughtBubble(Node& node, const Node& head)
+    : Bubble(node, CLOUD, head),
       mDots{&AddShadowedShape(node, "SmallDot", "small-dot"), &AddShadowedShape(node, "LargeDot", "large-dot")},
       mCloud(AddShadowedShape(node, "Bubble", "cloud")) {
     Node& icon = mCloud.AddChild("Icon");
@@ -99,7 +100,6 @@ ThoughtBubble::ThoughtBubble(Node& node, Vec2 box, const Node& head)
 }
 
 void ThoughtBubble::Show() {
-    constexpr Vec2 CLOUD{128, 104};
     constexpr std::array DOT_DISTANCES{30.f, 12.f};
     constexpr float STAGGER = 0.07f;
     const auto [centre, edge, direction] = AimAt(figure::HEAD_CENTRE, CLOUD, CLOUD.y / 2);

@@ -56,8 +56,8 @@ private:
 /// The object "Icon Bubble Animator" of a slot: a cloud around the sprite "Bubble/Icon", with a trail of dots.
 class ThoughtBubble final : public Bubble {
 public:
-    static ThoughtBubble& Build(Node& slot, Vec2 box, const Node& head);
-    ThoughtBubble(Node& node, Vec2 box, const Node& head);
+    static ThoughtBubble& Build(Node& slot, const Node& head);
+    ThoughtBubble(Node& node, const Node& head);
 
     void Show() override;
 

@@ -182,7 +182,7 @@ void Staging::AddScenery(const Role& role) {
 }
 
 void Staging::AddSlot(const SceneScript& script, const SceneDescription& row, size_t index) {
-    constexpr Vec2 CAPTION_PLACE{480, 42}, CAPTION_BOX{900, 70}, BUBBLE_BOX{240, 140};
+    constexpr Vec2 CAPTION_PLACE{480, 38}, CAPTION_BOX{928, 50}, BUBBLE_BOX{240, 140};
     const SceneCustomItem& item = row.m_CustomItems[index];
     const bool caption = item.m_TextAvailable && item.m_TextType == SceneCustomItem::TextType::NORMAL;
     const Role unnamed{.kind = Role::Kind::Slot};
@@ -209,7 +209,7 @@ void Staging::AddSlot(const SceneScript& script, const SceneDescription& row, si
     }
     if (item.m_IconAvailable) {
         Node& slot = AddSlotObject(item.m_IconPath, role, SCENE_SIZE / 2.f);
-        ThoughtBubble::Build(slot, role.Pair("box", item.m_TextAvailable ? BUBBLE_BOX : Vec2(0)), head);
+        ThoughtBubble::Build(slot, head);
         mTimeline.AddEntrance(slot, item.m_IconStartTime);
     }
 }
