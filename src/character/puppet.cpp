@@ -123,16 +123,16 @@ void Puppet::AddStride(Pose& pose) {
         const float cycle = cycles + 0.5f * static_cast<float>(side);
         const auto [offset, toe] = FootfallAt(cycle - std::floor(cycle));
         // Walking, the feet come in under the body.
-        const float inward = side == 0 ? 48 : -48;
+        const float inward = side == 0 ? 27 : -25;
         pose.offsets[FOOT + 2 * side] += walk * (offset.x + inward);
         pose.offsets[FOOT + 2 * side + 1] += walk * offset.y;
         pose.offsets[TOE + side] += walk * toe;
     }
     const float open = std::cos(cycles * 2 * PI);
-    pose.offsets[HIPS + 1] += walk * (3 + 17 * open * open);
+    pose.offsets[HIPS + 1] += walk * 13 * open * open;
     pose.offsets[LEAN] += walk * 2;
     pose.offsets[HAIR] += walk * 2 * std::sin(cycles * 4 * PI);
-    mArmSwing = walk * 13 * open;
+    mArmSwing = walk * 11 * open;
 }
 
 void Puppet::ShowSpine(const Pose& pose) {

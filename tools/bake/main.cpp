@@ -18,7 +18,7 @@ namespace fs = std::filesystem;
 using namespace harvelle::bake;
 
 /// Raise this when the same sheets are to give other pictures.
-constexpr int BAKER_VERSION = 1;
+constexpr int BAKER_VERSION = 2;
 
 std::string ReadText(const fs::path& file) {
     std::ostringstream text;

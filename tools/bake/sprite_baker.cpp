@@ -53,15 +53,6 @@ public:
         Check(error);
     }
 
-    /// The pixels of all shapes, also where they are clipped or outside the box.
-    Box Extent() {
-        RsvgRectangle area{};
-        GError* error = nullptr;
-        rsvg_handle_get_geometry_for_layer(mHandle.get(), nullptr, &mViewport, &area, nullptr, &error);
-        Check(error);
-        return PixelsAround({area.x + mBox.x, area.y + mBox.y, area.width, area.height}, 1);
-    }
-
     Raster Render(const Tints& tints) {
         std::string style;
         for (size_t i = 0; i < tints.size(); ++i) {
@@ -90,11 +81,11 @@ private:
     std::unique_ptr<RsvgHandle, decltype(&g_object_unref)> mHandle{nullptr, g_object_unref};
 };
 
-/// A little more than what a sprite paints, narrowed down by two looks at it.
+/// A little more than what a sprite paints, found by a coarse rendering of all the room that it has.
 RsvgRectangle PaintedArea(const Sheet& sheet, const Sheet::Sprite& sprite) {
+    constexpr RsvgRectangle ROOM{-1600, -1200, 4400, 3200};
     constexpr double COARSE = 0.25;
-    const Box extent = Drawing(sheet, sprite, {0, 0, 960, 540}, 1).Extent().Grown(4);
-    const Box ink = Drawing(sheet, sprite, PixelsAround(UnitsOf(extent, 1), COARSE), COARSE).Render(WHITE).Ink();
+    const Box ink = Drawing(sheet, sprite, PixelsAround(ROOM, COARSE), COARSE).Render(WHITE).Ink();
     if (ink.IsEmpty()) throw std::runtime_error("it is empty");
     return UnitsOf(ink.Grown(1), COARSE);
 }
