@@ -22,12 +22,16 @@ struct FormFile {
     std::string fileName;
     std::string contentType;
     std::string bytes;
+
+    bool operator==(const FormFile&) const = default;
 };
 
 /// Sent URL-encoded, or as multipart when it has a file, which then comes last.
 struct Form {
     std::vector<FormField> fields;
     std::optional<FormFile> file;
+
+    bool operator==(const Form&) const = default;
 };
 
 /// A request that is ready to be handed to the `HttpClient`.
