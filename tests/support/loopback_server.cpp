@@ -28,7 +28,8 @@ std::unique_ptr<httplib::Server> MakeTlsServer() {
 
 Form ReadUrlEncoded(const httplib::ContentReader& read) {
     std::stringstream body;
-    read([&](const char* bytes, size_t count) { return body.write(bytes, static_cast<std::streamsize>(count)).good(); });
+    read(
+        [&](const char* bytes, size_t count) { return body.write(bytes, static_cast<std::streamsize>(count)).good(); });
     Form form;
     for (std::string pair; std::getline(body, pair, '&');) {
         const size_t equals = pair.find('=');
@@ -65,9 +66,8 @@ LoopbackServer::LoopbackServer(Security security)
         response.set_content(reply.body, "application/octet-stream");
         if (!reply.location.empty()) response.set_header("Location", reply.location);
     };
-    mServer->Get(".*", [serve](const httplib::Request& request, httplib::Response& response) {
-        serve(request, response, {});
-    });
+    mServer->Get(
+        ".*", [serve](const httplib::Request& request, httplib::Response& response) { serve(request, response, {}); });
     mServer->Post(".*", [serve](const httplib::Request& request, httplib::Response& response,
                                 const httplib::ContentReader& read) {
         serve(request, response, request.is_multipart_form_data() ? ReadMultipart(read) : ReadUrlEncoded(read));

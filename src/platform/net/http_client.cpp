@@ -19,12 +19,13 @@ bool IsReady(const Future& future) {
 
 std::string ReadInside(const fs::path& folder, const std::string& address) {
     const fs::path root = fs::canonical(folder);
-    const fs::path file = fs::weakly_canonical(fs::absolute(address));
-    if (std::ranges::mismatch(root, file).in1 != root.end()) {
+    std::error_code missing;
+    const fs::path file = fs::canonical(address, missing);
+    if (!missing && std::ranges::mismatch(root, file).in1 != root.end()) {
         throw std::runtime_error("The file is outside the app's content folder");
     }
     auto bytes = ReadFile(file);
-    if (!bytes) throw std::runtime_error("Cannot read " + file.filename().string());
+    if (!bytes) throw std::runtime_error("Cannot read " + fs::path(address).filename().string());
     return std::move(*bytes);
 }
 

@@ -52,12 +52,8 @@ TEST(AudioVoiceTest, NothingClicks) {
     AudioVoice voice;
     voice.SetClip(Tone(2));
     const std::function<void()> changes[] = {
-        [&] { voice.Play(); },
-        [&] { voice.SetTime(1 + 0.5 / PITCH); },
-        [&] { voice.Pause(); },
-        [&] { voice.UnPause(); },
-        [&] { voice.SetClip(Tone(1)); },
-        [&] { voice.Play(); },
+        [&] { voice.Play(); },    [&] { voice.SetTime(1 + 0.5 / PITCH); }, [&] { voice.Pause(); },
+        [&] { voice.UnPause(); }, [&] { voice.SetClip(Tone(1)); },         [&] { voice.Play(); },
         [&] { voice.Stop(); },
     };
     // Whole waves let each fade finish and cut at a peak; the short blocks cut into a fade.
