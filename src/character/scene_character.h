@@ -14,12 +14,16 @@ struct SceneCharacterPart {
     CharacterStructure::EStructureElements StructureElement{};
     std::string Name;    ///< in the part catalogue; empty for nothing
     TintSet TintColors;  ///< without one it is drawn with white
+
+    HARVELLE_JSON_FIELDS(StructurePart, StructureElement, Name, TintColors)
 };
 
 /// A character ready to be drawn onto a rig, as play lists carry it.
 struct SceneCharacter {
     bool IsMale = false;
     std::vector<SceneCharacterPart> CharacterParts;
+
+    HARVELLE_JSON_FIELDS(IsMale, CharacterParts)
 };
 
 }  // namespace harvelle

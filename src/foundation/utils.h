@@ -17,4 +17,7 @@ struct PathParts {
 /// Slashes and backslashes both separate.
 PathParts ExplodePath(std::string_view path);
 
+/// The digest that goes with a cloud save. Despite the name it is MD5, in 32 lower-case hexadecimal digits.
+std::string SHA1Hash(std::string_view text);
+
 }  // namespace harvelle::Utils

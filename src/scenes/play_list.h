@@ -12,6 +12,8 @@ struct TimeRange {
     double mTimeFrom = 0;
     double mTimeTo = 0;
 
+    HARVELLE_JSON_FIELDS(mTimeFrom, mTimeTo)
+
     bool operator==(const TimeRange&) const = default;
 };
 
@@ -20,6 +22,8 @@ struct SceneCustomItemInstance {
     bool IconSelected = false;
     std::string Text;  ///< or the icon's display name; empty leaves the slot empty
     std::string Animation;
+
+    HARVELLE_JSON_FIELDS(IconSelected, Text, Animation)
 };
 
 /// One use of a catalogue scene.
@@ -28,10 +32,17 @@ struct SceneSequenceItem {
     double Duration = 0;  ///< 0: as long as its slots take to read
     std::vector<SceneCustomItemInstance> SceneItems;
     std::vector<SceneCharacter> SceneCharacters;
+
+    HARVELLE_JSON_FIELDS(SceneName, Duration, SceneItems, SceneCharacters)
 };
 
 /// What the scene player plays, and the body of an export.
 struct ScenesSequence {
+    /// The compact JSON that the scene player and the render service read.
+    std::string ConvertToString() const;
+    /// Replaces the fields that the text has. Throws `JsonError`, a `std::runtime_error` that says what is wrong and
+    /// where, and then changes nothing.
+    void RestoreFromString(std::string_view json);
     /// Empties the items only.
     void Clear() { SceneParams.clear(); }
 
@@ -40,6 +51,8 @@ struct ScenesSequence {
     /// The parts of the music file that make the soundtrack, in playing order.
     std::vector<TimeRange> MusicSegments;
     bool Loop = false;
+
+    HARVELLE_JSON_FIELDS(SceneParams, MusicId, MusicSegments, Loop)
 };
 
 }  // namespace harvelle

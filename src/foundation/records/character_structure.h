@@ -5,6 +5,8 @@
 #include <string_view>
 #include <vector>
 
+#include "foundation/json/fields.h"
+
 namespace harvelle {
 
 struct CharacterStructureItem;
@@ -12,13 +14,12 @@ struct CharacterStructureItem;
 /// Ties each rig element of a character to the objects of the character template that draw it.
 namespace CharacterStructure {
 
-enum class EStructureParts { Body, Cloth };
+HARVELLE_NAMED_ENUM(EStructureParts, Body, Cloth)
 
 // clang-format off
-enum class EStructureElements {
+HARVELLE_NAMED_ENUM(EStructureElements,
     Body, Face, BackLongHair, BackHair, Hair, Eyebrowns, Eyes, Nose, Cheeks, Mouth, Moustache, Beard, Ears,
-    Arms, Hands, Legs, Feet, Headband, Hat, Glasses, Gloves, Shirt, Pants, Skirt, Shoes, COUNT
-};
+    Arms, Hands, Legs, Feet, Headband, Hat, Glasses, Gloves, Shirt, Pants, Skirt, Shoes, COUNT)
 // clang-format on
 
 inline constexpr size_t ELEMENT_COUNT = static_cast<size_t>(EStructureElements::COUNT);

@@ -51,9 +51,27 @@ void KeyValueStore::Set(std::string_view key, std::string value) {
     if (mLock) mUnwritten.insert(entry->first);
 }
 
+void KeyValueStore::Remove(std::string_view key) {
+    const auto entry = mValues.find(key);
+    if (entry == mValues.end()) return;
+    if (mLock) mUnwritten.insert(entry->first);
+    mValues.erase(entry);
+}
+
+std::vector<std::string> KeyValueStore::Keys() const {
+    std::vector<std::string> keys;
+    for (const auto& [key, value] : mValues) keys.push_back(key);
+    return keys;
+}
+
 bool KeyValueStore::Flush() {
     std::erase_if(mUnwritten, [this](const std::string& key) {
-        const std::error_code error = WriteFileAtomically(mFolder / key, mValues.at(key));
+        std::error_code error;
+        if (HasKey(key)) {
+            error = WriteFileAtomically(mFolder / key, mValues.at(key));
+        } else {
+            std::filesystem::remove(mFolder / key, error);
+        }
         if (error) Log::Report("cannot save {}: {}", (mFolder / key).string(), error.message());
         return !error;
     });

@@ -6,6 +6,7 @@
 #include <set>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "platform/system/folder_lock.h"
 
@@ -27,6 +28,11 @@ public:
     bool HasKey(std::string_view key) const { return mValues.contains(key); }
     std::optional<std::string> Get(std::string_view key) const;
     void Set(std::string_view key, std::string value);
+    /// Its file goes at the next flush.
+    void Remove(std::string_view key);
+    std::vector<std::string> Keys() const;
+    /// Where the value is kept, for messages.
+    std::filesystem::path FileOf(std::string_view key) const { return mFolder / key; }
 
     /// Writes the changed values, each whole or not at all. A failure is reported on stderr, and the next flush
     /// tries again.
