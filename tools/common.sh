@@ -20,6 +20,7 @@ offer_help() {
 }
 
 # Installs those of packages.txt, and of the arguments, that are missing.
+# shellcheck disable=SC2120
 install_packages() {
     if ! command -v dpkg-query >/dev/null; then
         echo "This is not Debian: see packages.txt for what must be installed." >&2
