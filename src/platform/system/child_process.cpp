@@ -40,6 +40,7 @@ enum class Lifetime { WithParent, Detached };
 pid_t Spawn(const std::vector<std::string>& arguments, std::array<int, 3> streams, Lifetime lifetime) {
     const std::string& program = arguments.at(0);
     std::vector<char*> argv;
+    argv.reserve(arguments.size() + 1);
     for (const std::string& argument : arguments) argv.push_back(const_cast<char*>(argument.c_str()));
     argv.push_back(nullptr);
 
