@@ -2,13 +2,12 @@
 
 #include <algorithm>
 #include <cmath>
-#include <cstdio>
-#include <memory>
-#include <nlohmann/json.hpp>
 #include <span>
-#include <string>
+#include <stdexcept>
 #include <vector>
 
+#include "foundation/records/music_data.h"
+#include "platform/audio/audio_clip.h"
 #include "platform/system/files.h"
 
 namespace harvelle {
@@ -31,28 +30,20 @@ struct Track {
     }
 };
 
-/// Decodes with the program that puts the music into exported films.
-std::vector<float> Decode(const std::filesystem::path& file) {
-    std::string quoted;
-    for (const char letter : file.string()) quoted += letter == '\'' ? "'\\''" : std::string(1, letter);
-    const std::string command = "ffmpeg -nostdin -v error -i '" + quoted + "' -af 'pan=1c|c0=.5*c0+.5*c1' -f f32le -";
-    const std::unique_ptr<FILE, int (*)(FILE*)> pipe(popen(command.c_str(), "r"), pclose);
-    std::vector<float> samples;
-    std::vector<float> block(1 << 16);
-    while (pipe) {
-        const size_t count = std::fread(block.data(), sizeof(float), block.size(), pipe.get());
-        if (count == 0) break;
-        samples.insert(samples.end(), block.data(), block.data() + count);
-    }
-    return samples;
-}
-
 Track LoadTrack(int position) {
-    const auto catalogue = nlohmann::json::parse(ReadFile(ContentFolder() / "Catalogues/music.json").value());
-    const auto& music = catalogue.at("mMusics").at(position);
+    const auto catalogue =
+        MusicDataArray::LoadFromString(ReadFile(ContentFolder() / MusicDataArray::FILE_NAME).value());
+    const MusicData& music = *catalogue->mMusics.at(position);
     Track track;
-    for (const auto& marker : music.at("mSequences")) track.mMarkers.push_back(marker.at("mTime"));
-    track.mSamples = Decode(ContentFolder() / "Music" / (music.at("mFilename").get<std::string>() + ".mp3"));
+    for (const auto& marker : *music.mSequences) track.mMarkers.push_back(marker.mTime);
+
+    const auto clip = DecodeMp3(ReadFile(ContentFolder() / music.AudioFile()).value());
+    if (!clip || clip->Channels() != 2 || clip->Frequency() != SAMPLE_RATE) {
+        throw std::runtime_error(music.AudioFile() + " is not a stereo MP3 at 44.1 kHz");
+    }
+    for (size_t i = 0; i < clip->Samples().size(); i += 2) {
+        track.mSamples.push_back((clip->Samples()[i] + clip->Samples()[i + 1]) / 2);
+    }
     return track;
 }
 

@@ -55,7 +55,8 @@ protected:
         };
     }
     Api::ErrorAction Failed() {
-        return [this](int code, const std::string& message) { mOutcomes.push_back(fmt::format("{} {}", code, message)); };
+        return
+            [this](int code, const std::string& message) { mOutcomes.push_back(fmt::format("{} {}", code, message)); };
     }
 
     /// A task of each operation, by the operation's path.
@@ -120,7 +121,8 @@ TEST_F(WebClientTest, EachOperationPostsItsForm) {
         {TaskFor(VERSION), "appversion.php platform=android"},
         {TaskFor(ASK_CODE), "auth/requesttemppass.php email=a+b@c.example"},
         {TaskFor(LOGIN), "auth/logintemppass.php email=a@c.example temppass=902817 sessionid=secret-session"},
-        {Api::AuthLoginByEmailConfirmCodeTask::Create("e", "1", "", 0, {}), "auth/logintemppass.php email=e temppass=1"},
+        {Api::AuthLoginByEmailConfirmCodeTask::Create("e", "1", "", 0, {}),
+         "auth/logintemppass.php email=e temppass=1"},
         {TaskFor(TEMPORARY), "auth/logintemporary.php"},
         {TaskFor(DELETE), "auth/delaccount.php sessionid=secret-session"},
         {TaskFor(STATE), "getvideostate.php sessionid=secret-session"},
@@ -280,7 +282,8 @@ TEST_F(WebClientTest, TexturesAreCachedUntilThereAreTooMany) {
     const auto load = [&](int number) {
         const std::string path = std::to_string(number);
         mServer.Answer(path, {EncodeJpeg(Bitmap({number, 1}))});
-        const auto task = Api::WebTextureLoaderTask::Create(mServer.Url(path), 0, [&](auto texture) { loaded = texture; });
+        const auto task =
+            Api::WebTextureLoaderTask::Create(mServer.Url(path), 0, [&](auto texture) { loaded = texture; });
         if (task) Run(task);
         EXPECT_EQ(loaded->Size().x, number);
         return task ? "fetched" : "cached";
@@ -295,7 +298,9 @@ TEST_F(WebClientTest, TexturesAreCachedUntilThereAreTooMany) {
 TEST_F(WebClientTest, MusicMayBeALocalFileButAThumbnailMayNot) {
     const std::string file = ContentFolder() / "Music/HappyDreams.mp3";
     double length = 0;
-    EXPECT_THAT(Run(Api::GetMusicTask::Create(file, 0, [&](auto clip) { length = clip->Length(); }, Failed())), IsEmpty());
+    EXPECT_THAT(Run(Api::GetMusicTask::Create(
+                    file, 0, [&](auto clip) { length = clip->Length(); }, Failed())),
+                IsEmpty());
     EXPECT_GT(length, 10);
     EXPECT_THAT(Run(Api::WebTextureLoaderTask::Create(file, 0, {}, Failed())), ElementsAre(StartsWith("-2 Only http")));
 }

@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "foundation/json/fields.h"
 #include "platform/scene/tracked.h"
 #include "platform/system/analytics_back_ends.h"
 
@@ -47,7 +48,7 @@ public:
     };
 
     /// Where an avatar was made or edited.
-    enum class AvatarType { GiverInVideo, ReceiverInVideo, Global, GiverInScene, ReceiverInScene };
+    HARVELLE_NAMED_MEMBER_ENUM(AvatarType, GiverInVideo, ReceiverInVideo, Global, GiverInScene, ReceiverInScene)
 
     struct ScreenEvent;
     struct LoadTimeEvent;
