@@ -245,9 +245,9 @@ void Staging::CheckNames(const SceneScript& script, const SceneDescription& row)
 }
 
 Node& Staging::Layer(float parallax) {
-    Node*& layer = mLayers[parallax];
-    if (!layer) layer = &GetNode().AddChild(fmt::format("Layer {}", parallax));
-    return *layer;
+    if (mLayers.empty() || mLayers.back().first != parallax)
+        mLayers.emplace_back(parallax, &GetNode().AddChild("Layer"));
+    return *mLayers.back().second;
 }
 
 Staging::Space Staging::SpaceOf(const Role& role, float usualParallax) {

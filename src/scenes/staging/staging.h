@@ -77,7 +77,7 @@ private:
 
     Timeline& mTimeline;
     std::shared_ptr<const Clip> mCamera;
-    std::map<float, Node*> mLayers;
+    std::vector<std::pair<float, Node*>> mLayers;  // with their parallax, in the order of the file
     std::map<std::string, Space, std::less<>> mSpaces;
     std::vector<Piece> mScenery;
     std::vector<Actor> mActors;
