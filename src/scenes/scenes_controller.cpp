@@ -59,13 +59,24 @@ bool ScenesController::PrepareScene(const SceneSequenceItem& item, bool activate
     const SceneDescription* row = SceneList::GetSceneByName(item.SceneName);
     Timeline* timeline = row ? GetTimeline(item.SceneName) : nullptr;
     if (!timeline) return false;
-    GetNode().Require(item.SceneName).SetActive(activate);
-    if (!activate) return true;
+    if (!activate) {
+        GetNode().Require(item.SceneName).SetActive(false);
+        return true;
+    }
 
     m_SceneTimeline = timeline;
     timeline->Stopped.Remove(*this);
     timeline->Stopped.Add(*this, [this](const Timeline& stopped) { OnTimelineStopped(stopped); });
     m_SceneTimeLimit = item.Duration != 0 ? item.Duration : row->GetCustomTimeFrom(item);
+    ShowScene(item);
+    return true;
+}
+
+Timeline* ScenesController::ShowScene(const SceneSequenceItem& item) {
+    const SceneDescription* row = SceneList::GetSceneByName(item.SceneName);
+    Timeline* timeline = row ? GetTimeline(item.SceneName) : nullptr;
+    if (!timeline) return nullptr;
+    GetNode().Require(item.SceneName).SetActive(true);
 
     Node& scene = *FindSceneObject(item.SceneName);
     FillSlots(scene, *row, item.SceneItems);
@@ -74,7 +85,7 @@ bool ScenesController::PrepareScene(const SceneSequenceItem& item, bool activate
             UpdateCharacter(*rig, &item.SceneCharacters[i], row->m_CharactersLayer[i]);
         }
     }
-    return true;
+    return timeline;
 }
 
 void ScenesController::UpdateSceneItem(SceneSequenceItem item) {

@@ -31,6 +31,9 @@ public:
     /// Switches an item's scene off, or on and fills it, making its timeline the current one.
     /// False when there is no such scene.
     bool PrepareScene(const SceneSequenceItem& item, bool activate);
+    /// Switches an item's scene on and fills it, leaving the current one as it is. Returns its timeline, or null when
+    /// there is no such scene.
+    Timeline* ShowScene(const SceneSequenceItem& item);
     /// Replaces the current item of a running list, without preparing it.
     void UpdateSceneItem(SceneSequenceItem item);
 
