@@ -2,7 +2,6 @@
 
 #include <chrono>
 #include <filesystem>
-#include <iosfwd>
 
 #include "platform/system/engine.h"
 #include "platform/ui/input_handlers.h"
@@ -23,6 +22,8 @@ public:
     };
 
     explicit Driver(Engine& engine) : mEngine(engine) {}
+
+    Engine& GetEngine() const { return mEngine; }
 
     void Frames(int count);
     /// Moves the engine and UTC clocks on, then runs a frame.
@@ -48,11 +49,6 @@ public:
     Match Find(std::string_view path) const { return Describe(Object(path)); }
     Node& Object(std::string_view path) const;
     void Shot(const std::filesystem::path& file);
-
-    /// Carries out one line of the protocol and returns its answer, a line of JSON.
-    std::string Execute(std::string_view line);
-    /// Answers every line until the input ends.
-    void Serve(std::istream& commands, std::ostream& answers);
 
 private:
     std::vector<Node*> Objects(std::string_view path) const;

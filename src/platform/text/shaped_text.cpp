@@ -228,7 +228,8 @@ Bitmap ShapedText::Rasterise(float scale, const Rect& pixels, Color color) const
 
 std::vector<bool> CaretStops(std::string_view text) {
     std::vector<PangoLogAttr> places(static_cast<size_t>(Utf8::Length(text)) + 1);
-    pango_get_log_attrs(text.data(), static_cast<int>(text.size()), -1, pango_context_get_language(SharedContext()), places.data(), static_cast<int>(places.size()));
+    pango_get_log_attrs(text.data(), static_cast<int>(text.size()), -1, pango_context_get_language(SharedContext()),
+                        places.data(), static_cast<int>(places.size()));
     std::vector<bool> stops;
     for (const PangoLogAttr& place : places) stops.push_back(place.is_cursor_position);
     return stops;

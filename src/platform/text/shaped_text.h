@@ -50,7 +50,8 @@ private:
     std::unique_ptr<Pango> mPango;
 };
 
-/// For each position in a valid text, from before its first code point to after its last, whether a caret may stand there.
+/// For each position in a valid text, from before its first code point to after its last, whether a caret may stand
+/// there.
 std::vector<bool> CaretStops(std::string_view text);
 
 }  // namespace harvelle

@@ -63,7 +63,10 @@ Node* Hit(const RectTransform& rect, const Rect& area, Vec2 point) {
 }  // namespace
 
 Canvas::Canvas(Node& node, Color background)
-    : Behaviour(node, Phase::Interface), mScreen(Services::Get<Screen>()), mRect(RectOf(node)), mBackground(background) {
+    : Behaviour(node, Phase::Interface),
+      mScreen(Services::Get<Screen>()),
+      mRect(RectOf(node)),
+      mBackground(background) {
     node.Add<LayoutPass>();
     FitToScreen();
 }

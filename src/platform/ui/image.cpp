@@ -9,7 +9,8 @@ void Image::Draw(const UiCanvasState& state) {
     const Color color = ShownColor().Faded(state.opacity);
     if (mShadow.color.a > 0) {
         const bool covered = ShownColor().a >= 1 && glm::length(mShadow.offset) <= 0.6f * mShadow.blur;
-        painter.Shadow(state.rect.Moved(mShadow.offset), mCorners, mShadow.blur, mShadow.color.Faded(state.opacity), covered);
+        painter.Shadow(state.rect.Moved(mShadow.offset), mCorners, mShadow.blur, mShadow.color.Faded(state.opacity),
+                       covered);
     }
     painter.Fill(state.rect, mCorners, color);
     painter.Outline(state.rect, mCorners, mOutline.width, mOutline.color.Faded(state.opacity), mOutline.dash);
@@ -18,7 +19,8 @@ void Image::Draw(const UiCanvasState& state) {
 void ArcImage::Draw(const UiCanvasState& state) {
     if (!state.list.IsVisible(state.toPixels.Bounds(state.rect))) return;
     const float radius = std::min(state.rect.Width(), state.rect.Height()) / 2;
-    ShapePainter(state.list, state.toPixels).Arc(state.rect.Centre(), radius, mWidth, mFrom, mTo, ShownColor().Faded(state.opacity));
+    ShapePainter(state.list, state.toPixels)
+        .Arc(state.rect.Centre(), radius, mWidth, mFrom, mTo, ShownColor().Faded(state.opacity));
 }
 
 void SpriteImage::Draw(const UiCanvasState& state) {
@@ -39,7 +41,8 @@ void TextureImage::Draw(const UiCanvasState& state) {
         const Vec2 room = state.rect.Size() / (uv.Size() * Vec2(mTexture->Size()));
         uv = Rect::Around(uv.Centre(), uv.Size() * room / std::max(room.x, room.y));
     }
-    ShapePainter(state.list, state.toPixels).Fill(state.rect, mCorners, ShownColor().Faded(state.opacity), mTexture, uv);
+    ShapePainter(state.list, state.toPixels)
+        .Fill(state.rect, mCorners, ShownColor().Faded(state.opacity), mTexture, uv);
 }
 
 }  // namespace harvelle

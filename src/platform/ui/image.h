@@ -22,7 +22,8 @@ public:
         Color color;
     };
 
-    explicit Image(Node& node, Color color = Color::White(), Corners corners = {}) : Graphic(node, color), mCorners(corners) {}
+    explicit Image(Node& node, Color color = Color::White(), Corners corners = {})
+        : Graphic(node, color), mCorners(corners) {}
 
     void SetCorners(Corners corners) { mCorners = corners; }
     const Outline& GetOutline() const { return mOutline; }
@@ -55,7 +56,8 @@ private:
 class SpriteImage final : public Graphic {
 public:
     /// `view` is the part of the sprite's space to fit, such as an icon's grid; by default its ink.
-    explicit SpriteImage(Node& node, std::shared_ptr<const Sprite> sprite = nullptr, Color color = Color::White(), Rect view = {})
+    explicit SpriteImage(Node& node, std::shared_ptr<const Sprite> sprite = nullptr, Color color = Color::White(),
+                         Rect view = {})
         : Graphic(node, color), mSprite(std::move(sprite)), mView(view) {}
 
     const std::shared_ptr<const Sprite>& GetSprite() const { return mSprite; }

@@ -47,24 +47,28 @@ void Input::MovePointer(Vec2 position) {
     constexpr float DRAG_THRESHOLD = 14;  // canvas units
     const float threshold = std::max(DRAG_THRESHOLD * (mScreen.canvas ? mScreen.canvas->ScaleFactor() : 1), 4.f);
     if (!press.moved && glm::distance(position, press.position) >= threshold) BeginDrag(press);
-    if (press.dragged && press.dragged->IsActive()) Send(press.dragged.Get(), &DragHandler::OnDrag, EventOf(PointerButton::Left));
+    if (press.dragged && press.dragged->IsActive())
+        Send(press.dragged.Get(), &DragHandler::OnDrag, EventOf(PointerButton::Left));
 }
 
 void Input::BeginDrag(PressState& press) {
     press.moved = true;
     const Vec2 direction = mPosition - press.position;
-    press.dragged = Nearest<DragHandler>(press.hit.Get(), [=](const DragHandler& handler) { return handler.WantsDrag(direction); });
+    press.dragged =
+        Nearest<DragHandler>(press.hit.Get(), [=](const DragHandler& handler) { return handler.WantsDrag(direction); });
     if (!press.dragged) press.dragged = Nearest<DragHandler>(press.hit.Get());
     if (!press.dragged) return;
     const PointerEvent event = EventOf(PointerButton::Left);
-    if (press.target.Get() != press.dragged.Get()) Send(std::exchange(press.target, nullptr).Get(), &PointerHandler::OnPointerUp, event);
+    if (press.target.Get() != press.dragged.Get())
+        Send(std::exchange(press.target, nullptr).Get(), &PointerHandler::OnPointerUp, event);
     Send(press.dragged.Get(), &DragHandler::OnBeginDrag, event);
 }
 
 void Input::Press(PointerButton button) {
     Release(button);
     Node* hit = Hit();
-    PressState& press = mPresses[static_cast<size_t>(button)] = {.held = true, .position = mPosition, .hit = hit, .target = ClickTargetOf(hit)};
+    PressState& press = mPresses[static_cast<size_t>(button)] = {
+        .held = true, .position = mPosition, .hit = hit, .target = ClickTargetOf(hit)};
     if (button == PointerButton::Left) {
         if (press.target.Get() != mFocus.Get()) SetFocus(nullptr);
         Send(Nearest<DragHandler>(press.hit.Get()), &DragHandler::OnDragPossible);

@@ -11,7 +11,8 @@ constexpr float UNBOUNDED = std::numeric_limits<float>::infinity();
 
 LayoutElement::Settings WishesOf(const RectTransform& rect) {
     for (const UiElement* element : rect.Elements()) {
-        if (typeid(*element) == typeid(LayoutElement) && element->IsEnabled()) return static_cast<const LayoutElement*>(element)->settings;
+        if (typeid(*element) == typeid(LayoutElement) && element->IsEnabled())
+            return static_cast<const LayoutElement*>(element)->settings;
     }
     return {};
 }
@@ -61,7 +62,8 @@ float PreferredWidthOf(const RectTransform& rect) {
 
 float PreferredHeightOf(const RectTransform& rect, float width) {
     auto height = WishesOf(rect).height;
-    if (!height) height = LastAnswer(rect, [width](const UiElement& element) { return element.PreferredHeight(width); });
+    if (!height)
+        height = LastAnswer(rect, [width](const UiElement& element) { return element.PreferredHeight(width); });
     return height ? *height : rect.SizeDelta().y;
 }
 
@@ -130,19 +132,22 @@ void StackLayout::Arrange() {
 
 int GridLayout::ColumnsIn(float width) const {
     if (settings.columns > 0) return settings.columns;
-    const float fitting = (width - settings.padding.Total().x + settings.spacing.x) / (settings.cell.x + settings.spacing.x);
+    const float fitting =
+        (width - settings.padding.Total().x + settings.spacing.x) / (settings.cell.x + settings.spacing.x);
     return static_cast<int>(std::clamp(fitting + 0.001f, 1.f, 1000.f));
 }
 
 std::optional<float> GridLayout::PreferredHeight(float width) const {
-    const float rows = std::ceil(static_cast<float>(MembersOf(GetNode()).size()) / static_cast<float>(ColumnsIn(width)));
+    const float rows =
+        std::ceil(static_cast<float>(MembersOf(GetNode()).size()) / static_cast<float>(ColumnsIn(width)));
     return rows * settings.cell.y + std::max(rows - 1, 0.f) * settings.spacing.y + settings.padding.Total().y;
 }
 
 void GridLayout::Arrange() {
     const float width = GetRect().Size().x;
     const int columns = ColumnsIn(width);
-    const float spare = width - settings.padding.Total().x + settings.spacing.x - static_cast<float>(columns) * (settings.cell.x + settings.spacing.x);
+    const float spare = width - settings.padding.Total().x + settings.spacing.x -
+                        static_cast<float>(columns) * (settings.cell.x + settings.spacing.x);
     const Vec2 cell = settings.cell + Vec2(settings.stretch ? spare / static_cast<float>(columns) : 0, 0);
     const Vec2 first = settings.padding.before + Vec2(settings.stretch ? 0 : spare / 2, 0);
     for (int i = 0; RectTransform * member : MembersOf(GetNode())) {

@@ -30,7 +30,8 @@ void ModalWindow::Close() {
 void ModalWindow::OnCreate() {
     for (const auto& [name, event] : {std::pair{"Next", &Confirmed}, {"Cancel", &Cancelled}}) {
         const Node* object = GetNode().Find(std::string("Content/Content/ConfirmButtons/") + name);
-        if (auto* button = object ? object->Get<Button>() : nullptr) button->Clicked.Add(*this, [raised = event] { (*raised)(); });
+        if (auto* button = object ? object->Get<Button>() : nullptr)
+            button->Clicked.Add(*this, [raised = event] { (*raised)(); });
     }
 }
 
@@ -41,7 +42,8 @@ void ModalWindow::Update() {
 void ModalWindow::Show() {
     constexpr float FIRST_SIZE = 0.92f;
     GetNode().SetOpacity(mPresence.Value());
-    if (Node* content = GetNode().Find("Content")) content->SetScale(Vec2(std::lerp(FIRST_SIZE, 1.f, mPresence.Value())));
+    if (Node* content = GetNode().Find("Content"))
+        content->SetScale(Vec2(std::lerp(FIRST_SIZE, 1.f, mPresence.Value())));
 }
 
 }  // namespace harvelle

@@ -20,7 +20,8 @@ void ScrollView::SetOffset(float offset) {
     const float change = std::clamp(offset, 0.f, MaxOffset()) - Offset();
     // Rounding alone must not keep the picture changing.
     if (std::abs(change) < 0.01f) return;
-    mContent.SetAnchoredPosition(mContent.AnchoredPosition() + (mAxis == Axis::Horizontal ? Vec2(-change, 0) : Vec2(0, change)));
+    mContent.SetAnchoredPosition(mContent.AnchoredPosition() +
+                                 (mAxis == Axis::Horizontal ? Vec2(-change, 0) : Vec2(0, change)));
 }
 
 void ScrollView::ScrollTo(float offset, float seconds) {
@@ -31,7 +32,8 @@ void ScrollView::ScrollTo(float offset, float seconds) {
 }
 
 float ScrollView::OffsetOf(const RectTransform& item) const {
-    return StartOf(item.GetNode().MatrixTo(mContent.GetNode()).Bounds(item.LocalRect())) - StartOf(mContent.LocalRect());
+    return StartOf(item.GetNode().MatrixTo(mContent.GetNode()).Bounds(item.LocalRect())) -
+           StartOf(mContent.LocalRect());
 }
 
 void ScrollView::Reveal(const RectTransform& item) {
@@ -78,7 +80,8 @@ void ScrollView::Update() {
     const float seconds = DeltaTime();
     const float dragged = std::exchange(mDraggedThisFrame, 0);
     if (mDragging && seconds > 0) {
-        mVelocity = std::clamp(std::lerp(dragged / seconds, mVelocity, std::exp(-SMOOTHING * seconds)), -FASTEST, FASTEST);
+        mVelocity =
+            std::clamp(std::lerp(dragged / seconds, mVelocity, std::exp(-SMOOTHING * seconds)), -FASTEST, FASTEST);
     }
     const float offset = mGlide.Advance(seconds) ? mGlide.Value() : Offset() + (mCoasting ? mVelocity * seconds : 0);
     SetOffset(offset);
@@ -101,14 +104,16 @@ void ScrollSnap::Setup() {
 
 void ScrollSnap::MoveTo(int childIndex, bool jump, float seconds) {
     const auto count = static_cast<int>(mView.Content().GetNode().Children().size());
-    if (count > 0) mView.ScrollTo(OffsetOfChild(static_cast<size_t>(std::clamp(childIndex, 0, count - 1))), jump ? 0 : seconds);
+    if (count > 0)
+        mView.ScrollTo(OffsetOfChild(static_cast<size_t>(std::clamp(childIndex, 0, count - 1))), jump ? 0 : seconds);
 }
 
 void ScrollSnap::SnapToNearest() {
     constexpr float SECONDS = 0.25f;
     float nearest = mView.MaxOffset();
     for (size_t i = 0; i < mView.Content().GetNode().Children().size(); ++i) {
-        if (std::abs(OffsetOfChild(i) - mView.Offset()) < std::abs(nearest - mView.Offset())) nearest = OffsetOfChild(i);
+        if (std::abs(OffsetOfChild(i) - mView.Offset()) < std::abs(nearest - mView.Offset()))
+            nearest = OffsetOfChild(i);
     }
     mView.ScrollTo(nearest, SECONDS);
 }

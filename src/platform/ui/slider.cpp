@@ -17,7 +17,8 @@ void ProgressBar::SetPercent(float percent) {
     mFill.SetAnchorMax({mPercent / 100, mFill.AnchorMax().y});
 }
 
-Slider::Slider(Node& node, RectTransform& handle, RectTransform* fill) : Selectable(node), mHandle(handle), mFill(fill) {
+Slider::Slider(Node& node, RectTransform& handle, RectTransform* fill)
+    : Selectable(node), mHandle(handle), mFill(fill) {
     Show();
 }
 

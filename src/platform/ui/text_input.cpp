@@ -17,7 +17,8 @@ constexpr float CARET_WIDTH = 4;
 /// Valid UTF-8, with blanks for line breaks and other control characters.
 std::string OneParagraph(std::string_view text) {
     std::string clean = Utf8::Sanitise(text);
-    std::ranges::replace_if(clean, [](unsigned char byte) { return byte < 0x20 || byte == 0x7f; }, ' ');
+    std::ranges::replace_if(
+        clean, [](unsigned char byte) { return byte < 0x20 || byte == 0x7f; }, ' ');
     return clean;
 }
 
@@ -36,7 +37,8 @@ public:
         const auto [from, to] = std::minmax(mInput.mAnchor, mInput.mCaret);
         for (const Rect& rect : block.SelectionRects(from, to)) painter.Fill(rect, 0, color.Faded(0.22f));
         const int caret = mInput.mCaret + Utf8::Length(mInput.mComposition);
-        for (const Rect& rect : block.SelectionRects(mInput.mCaret, caret)) painter.Fill({rect.min, {rect.max.x, rect.min.y + 3}}, 0, color);
+        for (const Rect& rect : block.SelectionRects(mInput.mCaret, caret))
+            painter.Fill({rect.min, {rect.max.x, rect.min.y + 3}}, 0, color);
         if (from == to && std::fmod(mInput.mBlinkTime, 1.1f) < 0.6f) {
             const Rect line = block.CaretRect(caret);
             painter.Fill({line.min, line.max + Vec2(CARET_WIDTH, 0)}, Corners::PILL, color);
@@ -157,7 +159,8 @@ void TextInput::Update() {
 void TextInput::Replace(int from, int to, std::string_view text) {
     std::string inserted = OneParagraph(text);
     if (mLimit > 0) inserted.resize(Utf8::Offset(inserted, mLimit - Utf8::Length(mText) + to - from));
-    const std::string result = mText.substr(0, Utf8::Offset(mText, from)) + inserted + mText.substr(Utf8::Offset(mText, to));
+    const std::string result =
+        mText.substr(0, Utf8::Offset(mText, from)) + inserted + mText.substr(Utf8::Offset(mText, to));
     const bool changed = std::exchange(mText, result) != result;
     MoveCaret(from + Utf8::Length(inserted), false);
     ShowText();
