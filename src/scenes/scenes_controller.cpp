@@ -5,23 +5,28 @@
 #include <utility>
 
 #include "character/draw_character.h"
+#include "foundation/json/json_value.h"
 #include "foundation/records/scene_list.h"
 #include "platform/animation/timeline.h"
 #include "platform/system/log.h"
 #include "scenes/fill_slots.h"
+#include "scenes/generate_test_json.h"
 
 namespace harvelle {
 
 void ScenesController::Start() {
-    if (!m_AutoPlay) return;
-    // TESTLIST
+    if (m_AutoPlay) PlayScenesFromString(GenerateTestJSON::GetTestJSON());
 }
 
 void ScenesController::PlayScenesFromString(std::string_view json, FinishCallback onPlaybackFinish) {
     m_OnPlayBackFinishCallback = std::move(onPlaybackFinish);
     if (m_IsSequenceStarted || !json.empty()) StopScenes();
     if (json.empty()) return;
-    // RESTORE
+    try {
+        m_ScenesSequence.RestoreFromString(json);
+    } catch (const JsonError& error) {
+        Log::Debug("Invalid play list: {}", error.what());
+    }
 }
 
 void ScenesController::StopScenes() {
