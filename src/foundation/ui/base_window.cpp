@@ -1,0 +1,85 @@
+#include "foundation/ui/base_window.h"
+
+#include <utility>
+
+#include "platform/scene/stage.h"
+#include "platform/system/services.h"
+#include "platform/ui/button.h"
+#include "platform/ui/modal_window.h"
+
+namespace harvelle {
+namespace {
+
+/// One of the `Services`, so that each start of the app counts from 0.
+struct OpenDialogs {
+    int count = 0;
+};
+
+int& Level() {
+    return Services::GetOrEmplace<OpenDialogs>().count;
+}
+
+}  // namespace
+
+void BaseWindow::WindowHelper::DeactivateAfter(int frames, const std::vector<Ref<Node>>& objects) {
+    mDeactivateTime = frames;
+    mDeactivateObjects.insert(mDeactivateObjects.end(), objects.begin(), objects.end());
+}
+
+void BaseWindow::WindowHelper::Update() {
+    if (mDeactivateTime <= 0 || --mDeactivateTime > 0) return;
+    for (const Ref<Node>& object : std::exchange(mDeactivateObjects, {})) {
+        if (object) object->SetActive(false);
+    }
+}
+
+int BaseWindow::WindowLevel() {
+    return Level();
+}
+
+BaseWindow::BaseWindow(const Template& dialog, Node& parent, bool canCancel)
+    : Wrapper(dialog, parent),
+      mModalWindow(GetNode().Require<ModalWindow>()),
+      mHelper(GetNode().Add<WindowHelper>()),
+      mCanCancel(canCancel) {
+    GetNode().Require<Button>("Background").Clicked.Add(*this, [this] {
+        if (mCanCancel) OnCancel();
+    });
+    GetNode().GetStage().AtEndOfFrame(*this, [this] { mModalWindow.Open(); });
+    ++Level();
+}
+
+void BaseWindow::WaitFinish(bool confirm) {
+    if (std::exchange(mClosing, true)) return;
+    mModalWindow.Close();
+    CloseWindow(confirm);
+}
+
+void BaseWindow::CloseWindow(bool confirm) {
+    --Level();
+    if (confirm) OnClosedWithConfirm();
+    Delete();
+}
+
+Node& BaseWindow::Content() const {
+    return GetNode().Require("Content/Content");
+}
+
+void BaseWindow::OnClick(std::string_view path, std::function<void()> action) {
+    Content().Require<Button>(path).Clicked.Add(*this, std::move(action));
+}
+
+void BaseWindow::CancelOn(std::string_view path) {
+    OnClick(path, [this] { OnCancel(); });
+}
+
+void BaseWindow::ConfirmOn(std::string_view path) {
+    OnClick(path, [this] { OnConfirm(); });
+}
+
+void BaseWindow::BindModalEvents() {
+    mModalWindow.Confirmed.Add(*this, [this] { OnConfirm(); });
+    mModalWindow.Cancelled.Add(*this, [this] { OnCancel(); });
+}
+
+}  // namespace harvelle
