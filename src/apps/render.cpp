@@ -4,6 +4,7 @@
 
 #include <CLI/CLI.hpp>
 #include <cmath>
+#include <fstream>
 
 #include "platform/system/drawing_services.h"
 #include "scenes/projector.h"
@@ -41,10 +42,13 @@ void WriteStills(Projector& projector, const std::vector<double>& times, const f
     }
     std::error_code error;
     fs::create_directories(folder, error);
-    for (size_t i = 0; i < times.size() && !error; ++i) {
-        error = WriteFileAtomically(folder / fmt::format("{}.png", i), EncodePng(projector.PictureAt(times[i])));
+    if (error) throw std::system_error(error, "cannot make the folder " + folder.string());
+    for (size_t i = 0; i < times.size(); ++i) {
+        const fs::path file = folder / fmt::format("{}.png", i);
+        std::ofstream stream(file, std::ios::binary);
+        stream << EncodePng(projector.PictureAt(times[i])) << std::flush;
+        if (!stream) throw std::runtime_error("cannot write " + file.string());
     }
-    if (error) throw std::system_error(error, "cannot write into " + folder.string());
 }
 
 void Render(const Options& options) {

@@ -41,8 +41,10 @@ PlaybackFixture::PlaybackFixture()
 }
 
 std::shared_ptr<VideoData::Scene> PlaybackFixture::AddScene(const std::string& name) {
-    const auto defaults = std::make_shared<SceneData>(SceneData{.mSceneName = name, .mScreenshotTime = SCREENSHOT_TIME});
-    if (const SceneDescription* row = defaults->GetDescription()) defaults->mCustomItems.resize(row->m_CustomItems.size());
+    const auto defaults =
+        std::make_shared<SceneData>(SceneData{.mSceneName = name, .mScreenshotTime = SCREENSHOT_TIME});
+    if (const SceneDescription* row = defaults->GetDescription())
+        defaults->mCustomItems.resize(row->m_CustomItems.size());
     SceneDataArray::GetInstance()->AddScene(defaults);
     auto scene = std::make_shared<VideoData::Scene>(*defaults, *mVideo);
     mVideo->AddScene(scene);
@@ -61,7 +63,8 @@ testing::AssertionResult PlaybackFixture::Shows(Texture& texture, const Bitmap& 
         const Color32 a = shown.Pixels()[i], b = picture.Pixels()[i];
         different += std::abs(a.r - b.r) + std::abs(a.g - b.g) + std::abs(a.b - b.b) > 24 ? 1 : 0;
     }
-    return (different <= 20 ? testing::AssertionSuccess() : testing::AssertionFailure()) << different << " pixels differ";
+    return (different <= 20 ? testing::AssertionSuccess() : testing::AssertionFailure())
+           << different << " pixels differ";
 }
 
 }  // namespace harvelle

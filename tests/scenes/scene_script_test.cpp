@@ -40,9 +40,8 @@ TEST(SceneScriptTest, AMistakeIsReportedWithItsPlace) {
         Stage stage(clock);
         Node& scene = stage.Root().AddChild("Scene");
         scene.SetActive(false);
-        EXPECT_THAT(
-            [&] { scene.Add<Staging>(SceneScript(mistake.first, "a.scene", readSet), row); },
-            testing::ThrowsMessage<ScriptError>(testing::StartsWith(mistake.second)));
+        EXPECT_THAT([&] { scene.Add<Staging>(SceneScript(mistake.first, "a.scene", readSet), row); },
+                    testing::ThrowsMessage<ScriptError>(testing::StartsWith(mistake.second)));
     }
 }
 

@@ -14,7 +14,8 @@ using SequenceBuilderTest = PlaybackFixture;
 
 std::vector<std::string> SlotsOf(const SceneSequenceItem& item) {
     std::vector<std::string> slots;
-    for (const auto& slot : item.SceneItems) slots.push_back((slot.IconSelected ? "icon " : "") + slot.Text + "/" + slot.Animation);
+    for (const auto& slot : item.SceneItems)
+        slots.push_back((slot.IconSelected ? "icon " : "") + slot.Text + "/" + slot.Animation);
     return slots;
 }
 

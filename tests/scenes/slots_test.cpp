@@ -42,7 +42,8 @@ TEST_F(SlotsTest, EachAnimationEndsInTimeAndStaysUntilItIsRead) {
                !label.Get<TextAnimatedScale>()->IsCurving();
     };
     for (const auto& animation : TextAnimationsList::s_TextAnimationsList) {
-        for (const std::string& text : {std::string("Hi"), std::string(static_cast<size_t>(slot.m_CharacterLimit), 'i')}) {
+        for (const std::string& text :
+             {std::string("Hi"), std::string(static_cast<size_t>(slot.m_CharacterLimit), 'i')}) {
             SCOPED_TRACE(std::string(animation.m_Name) + " " + text);
             mPlayer.PrepareScene({CAFE, 0, {{false, text, std::string(animation.m_Name)}}}, true);
             EXPECT_FALSE(isCompleteAt(slot.m_TextStartTime + 0.25));
