@@ -37,6 +37,8 @@ Engine::Engine(const Options& options)
       mScreen(StartDrawing(mWindow.get())),
       mInput(Services::Emplace<Input>(mScreen)),
       mStage(Services::Emplace<Clock>(ClockFor(options))) {
+    // Not owned: the stage ends before the services that its objects use.
+    Services::Set(std::shared_ptr<Stage>(std::shared_ptr<void>(), &mStage));
     Services::Emplace<Random>(options.seed ? Random(*options.seed) : Random());
     Services::Emplace<Browser>(mWindow ? Browser::Mode::System : Browser::Mode::Recording);
     Services::Emplace<HttpClient>();

@@ -14,8 +14,8 @@ class Input;
 class Window;
 struct Screen;
 
-/// One running app: its stage, its frame loop, and as `Services` its `Clock`, `Random`, `Resources`, `Graphics`,
-/// `Screen`, `Input`, `Browser` and `HttpClient`, and with a window its `Speaker`. The app adds its own.
+/// One running app: its stage, its frame loop, and as `Services` its `Stage`, `Clock`, `Random`, `Resources`,
+/// `Graphics`, `Screen`, `Input`, `Browser` and `HttpClient`, and with a window its `Speaker`. The app adds its own.
 class Engine {
 public:
     static constexpr double FRAME_SECONDS = 1.0 / 60;
