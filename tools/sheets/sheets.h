@@ -4,14 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "character/scene_character.h"
-#include "platform/render/bitmap.h"
-
 namespace harvelle::sheets {
-
-/// A character posed by a shared clip, as seen through a rectangle of the figure's canvas (y downwards).
-Bitmap Photograph(const SceneCharacter& character, std::string_view clip, double time, const Rect& view, int height,
-                  bool mirrored = false);
 
 /// Every option, every expression, random avatars, and every outfit in four poses.
 void WriteCharacterSheets(const std::filesystem::path& folder);
