@@ -10,13 +10,15 @@
 namespace harvelle {
 namespace {
 
-/// One of the `Services`, so that each start of the app counts from 0.
+/// One of the `Services`. A dialog that is destroyed with its parent, without closing, leaves it too.
 struct OpenDialogs {
-    int count = 0;
+    std::vector<Ref<BaseWindow>> dialogs;
 };
 
-int& Level() {
-    return Services::GetOrEmplace<OpenDialogs>().count;
+std::vector<Ref<BaseWindow>>& Dialogs() {
+    auto& dialogs = Services::GetOrEmplace<OpenDialogs>().dialogs;
+    std::erase_if(dialogs, [](const Ref<BaseWindow>& dialog) { return !dialog; });
+    return dialogs;
 }
 
 }  // namespace
@@ -34,7 +36,7 @@ void BaseWindow::WindowHelper::Update() {
 }
 
 int BaseWindow::WindowLevel() {
-    return Level();
+    return static_cast<int>(Dialogs().size());
 }
 
 BaseWindow::BaseWindow(const Template& dialog, Node& parent, bool canCancel)
@@ -46,17 +48,17 @@ BaseWindow::BaseWindow(const Template& dialog, Node& parent, bool canCancel)
         if (mCanCancel) OnCancel();
     });
     GetNode().GetStage().AtEndOfFrame(*this, [this] { mModalWindow.Open(); });
-    ++Level();
+    Dialogs().emplace_back(this);
 }
 
 void BaseWindow::WaitFinish(bool confirm) {
-    if (std::exchange(mClosing, true)) return;
+    if (!IsAlive() || std::exchange(mClosing, true)) return;
     mModalWindow.Close();
     CloseWindow(confirm);
 }
 
 void BaseWindow::CloseWindow(bool confirm) {
-    --Level();
+    std::erase_if(Dialogs(), [this](const Ref<BaseWindow>& dialog) { return dialog.Get() == this; });
     if (confirm) OnClosedWithConfirm();
     Delete();
 }

@@ -31,7 +31,8 @@ void Dim(Element self, const Blend& blend) {
 /// Paints a pill and the icon and label of its control.
 ControlLook::Painter PillPainter(Element self, Element pill, StateColors fill, Color label, Color selectedLabel) {
     return [=](const Blend& blend) {
-        pill.Tint(blend.Of(fill));
+        // Dimming alone shows that it is disabled, so that a selected one keeps the fill under its label.
+        pill.Tint(Blend{.pressed = blend.pressed, .selected = blend.selected}.Of(fill));
         for (const char* path : {"Icon", "Text"}) {
             if (Node* part = self.GetNode().Find(path)) Element(*part).Tint(Mix(label, selectedLabel, blend.selected));
         }
@@ -82,7 +83,7 @@ Element AddHomeTab(Element parent, std::string name, std::string text, std::stri
         AddIcon(tab, "Icon", icon, 50);
         AddLabel(tab, "Text", std::move(text), LABEL, TextAlign::Centre).Height(56);
     }
-    AddChoice<ToggleSwapTint>(tab).SetPainter(PillPainter(tab, pill, {CLEAR, SAND, BLUSH, CLEAR}, SOFT_INK, BERRY));
+    AddChoice<ToggleSwapTint>(tab).SetPainter(PillPainter(tab, pill, {CLEAR, SAND, BLUSH}, SOFT_INK, BERRY));
     return tab;
 }
 
@@ -93,21 +94,21 @@ Element AddTabTrack(Element parent, std::string name) {
 Element AddEditorTab(Element track, std::string name, std::string text, std::string_view icon) {
     const Element tab = track.Add(std::move(name)).Height(72).Grow().Filled(CLEAR, PILL);
     AddIconAndText(tab, std::move(text), icon, LABEL, 12);
-    AddChoice<ToggleSwapTint>(tab).SetPainter(PillPainter(tab, tab, {CLEAR, LINE, ACTION, CLEAR}, INK, WHITE));
+    AddChoice<ToggleSwapTint>(tab).SetPainter(PillPainter(tab, tab, {CLEAR, LINE, ACTION}, INK, WHITE));
     return tab.Solid({0, 14});
 }
 
 Element AddCategoryButton(Element parent, std::string name, std::string_view icon) {
     const Element button = parent.Add(std::move(name)).Size(100, 100).Filled(SAND, INPUT_RADIUS);
     AddIcon(button, "Icon", icon, 64);
-    AddChoice<ToggleSwapTint>(button).SetPainter(PillPainter(button, button, {SAND, LINE, ACTION, SAND}, INK, WHITE));
+    AddChoice<ToggleSwapTint>(button).SetPainter(PillPainter(button, button, {SAND, LINE, ACTION}, INK, WHITE));
     return button;
 }
 
 Element MakeFilterChip(Element self, std::string text, bool clearable) {
     AddIconAndText(self.Height(76).Filled(CLEAR, PILL), std::move(text), {}, LABEL, 20);
     ControlLook& look = clearable ? AddChoice<Toggle>(self) : AddChoice<ToggleSelectOnly>(self);
-    look.SetPainter(PillPainter(self, self, {CLEAR, SAND, BLUSH, CLEAR}, SOFT_INK, BERRY));
+    look.SetPainter(PillPainter(self, self, {CLEAR, SAND, BLUSH}, SOFT_INK, BERRY));
     return self.Solid({0, 6});
 }
 
@@ -118,7 +119,7 @@ Element AddChoiceTile(Element parent, std::string name, std::string text, std::s
     auto& look = AddChoice<ToggleSwapTint>(tile, TILE_PRESSED_SCALE);
     look.SetTick(AddTickBadge(tile, "Tick").Floating().At(TOP_RIGHT, {-10, -10}));
     look.SetPainter(
-        [tile, pill = PillPainter(tile, tile, {WHITE, WHITE, BLUSH, WHITE}, INK, BERRY)](const Blend& blend) {
+        [tile, pill = PillPainter(tile, tile, {WHITE, WHITE, BLUSH}, INK, BERRY)](const Blend& blend) {
             pill(blend);
             tile.Outline(Mix(LINE, ACTION, blend.selected), glm::mix(4.f, 6.f, blend.selected));
         });

@@ -12,8 +12,6 @@ using namespace ui;
 
 namespace {
 
-constexpr float CARD_INNER_WIDTH = QUESTION_WIDTH - 2 * DIALOG_PADDING;
-
 Animator::States LabelSwap() {
     const auto state = [](const char* name, bool highlighted) {
         return AnimatorState{.name = name, .show = [highlighted](Node& button, float) {
@@ -30,8 +28,9 @@ Animator::States LabelSwap() {
 void PlaceButton(Element button, int index, int count) {
     button.Floating();
     if (count == 2) {
-        button.At(index == 0 ? BOTTOM_RIGHT : BOTTOM_LEFT, Vec2(DIALOG_PADDING),
-                  {(CARD_INNER_WIDTH - BUTTON_GAP) / 2, BUTTON_HEIGHT});
+        const Insets margin{index == 0 ? BUTTON_GAP / 2 : DIALOG_PADDING, -DIALOG_PADDING - BUTTON_HEIGHT,
+                            index == 0 ? DIALOG_PADDING : BUTTON_GAP / 2, DIALOG_PADDING};
+        button.Span(index == 0 ? BOTTOM : BOTTOM_LEFT, index == 0 ? BOTTOM_RIGHT : BOTTOM, margin);
     } else {
         const float below = static_cast<float>(count - 1 - index) * (BUTTON_HEIGHT + BUTTON_GAP);
         button.Bottom(BUTTON_HEIGHT, {DIALOG_PADDING, DIALOG_PADDING + below});

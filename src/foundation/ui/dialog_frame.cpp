@@ -21,7 +21,12 @@ public:
 
     void Fit() override {
         const Vec2 room = RectOf(*GetNode().Parent()).Size() - 2 * 32.f;
-        const float width = std::min(room.x > room.y ? mLandscapeWidth : mWidth, room.x);
+        float width = std::min(room.x > room.y ? mLandscapeWidth : mWidth, room.x);
+        // A long text is better read in a wider card than with the buttons scrolled out of sight.
+        if (const float widest = std::min(room.x, 1500.f); widest > width) {
+            const float needed = PreferredHeightOf(mContent, width);
+            if (needed > room.y && PreferredHeightOf(mContent, widest) < needed) width = widest;
+        }
         const float height = PreferredHeightOf(mContent, width);
         GetRect().SetSize({width, std::min(height, room.y)});
         mClipper.SetEnabled(height > room.y);

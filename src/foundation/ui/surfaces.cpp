@@ -172,6 +172,7 @@ Element AddEmptyState(Element parent, std::string name, std::string_view picture
     AddPicture(state, picture);
     AddParagraph(state, "Headline", std::move(headline), DIALOG_TITLE);
     AddParagraph(state, "Line", std::move(line));
+    state.Add("Gap").Height(12);
     return state;
 }
 

@@ -39,7 +39,7 @@ public:
 
 Template TermsOfServiceWindowTemplate(std::string site) {
     return {"TermsOfServiceWindow", [site = std::move(site)](Node& root) {
-                const Element content = MakeDialog(root, FORM_WIDTH, 1400);
+                const Element content = MakeDialog(root, FORM_WIDTH, 1400).Column(36, DIALOG_PADDING);
                 AddPicture(content, "Envelope", 0.72f);
                 AddDialogTitle(content, "Welcome to Harvelle");
                 AddParagraph(content, "Caption", TermsText(site), BODY.In(INK)).Solid().With<LinkOpener>();
