@@ -18,7 +18,8 @@ protected:
         Node& heart = card.Get<Portrait>().Expose().AddChild("Heart");
         heart.SetPosition(card.GetNode().Require("RenderCamera").Position());
         heart.SetScale(Vec2(8));
-        heart.Add<SpriteRenderer>(Services::Get<Resources>().LoadSprite("Interface/Icons/Heart")).SetColor(theme::CORAL);
+        heart.Add<SpriteRenderer>(Services::Get<Resources>().LoadSprite("Interface/Icons/Heart"))
+            .SetColor(theme::CORAL);
         return card;
     }
 

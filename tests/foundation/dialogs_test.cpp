@@ -30,7 +30,8 @@ protected:
         return dialog;
     }
     ConfirmWindow& Ask(const Choices& choices, int closeResult, std::string caption = "Sure?") {
-        return Open<ConfirmWindow>(std::move(caption), choices, closeResult, *this, [this](int result) { mResults.push_back(result); });
+        return Open<ConfirmWindow>(std::move(caption), choices, closeResult, *this,
+                                   [this](int result) { mResults.push_back(result); });
     }
     std::function<void()> Record() {
         return [this] { mResults.push_back(0); };
@@ -47,7 +48,8 @@ protected:
 };
 
 TEST_F(DialogTest, AQuestionDeliversEachWayOutOnce) {
-    for (const auto& [path, result] : {std::pair{"ConfirmWindowButton#0", 0}, {"ConfirmWindowButton#1", 1}, {"CloseWindow", 7}, {"Background", 7}}) {
+    for (const auto& [path, result] :
+         {std::pair{"ConfirmWindowButton#0", 0}, {"ConfirmWindowButton#1", 1}, {"CloseWindow", 7}, {"Background", 7}}) {
         SCOPED_TRACE(path);
         Ask({{"Delete", true}, "Cancel"}, 7);
         EXPECT_EQ(BaseWindow::WindowLevel(), 1);

@@ -26,7 +26,10 @@ protected:
     }
     Element AddAnimated(std::string name) {
         const std::vector<AnimatorState> states{{.name = "Normal"}, {.name = "Highlighted"}, {.name = "Disabled"}};
-        return mColumn.Add(std::move(name)).Height(100).Solid().With<Animator>(std::make_shared<const std::vector<AnimatorState>>(states));
+        return mColumn.Add(std::move(name))
+            .Height(100)
+            .Solid()
+            .With<Animator>(std::make_shared<const std::vector<AnimatorState>>(states));
     }
     std::string StateOf(Element element) {
         mDriver.Frames(1);

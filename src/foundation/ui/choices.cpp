@@ -118,11 +118,10 @@ Element AddChoiceTile(Element parent, std::string name, std::string text, std::s
     AddLabel(tile, "Text", std::move(text), BUTTON.Sized(40), TextAlign::Centre);
     auto& look = AddChoice<ToggleSwapTint>(tile, TILE_PRESSED_SCALE);
     look.SetTick(AddTickBadge(tile, "Tick").Floating().At(TOP_RIGHT, {-10, -10}));
-    look.SetPainter(
-        [tile, pill = PillPainter(tile, tile, {WHITE, WHITE, BLUSH}, INK, BERRY)](const Blend& blend) {
-            pill(blend);
-            tile.Outline(Mix(LINE, ACTION, blend.selected), glm::mix(4.f, 6.f, blend.selected));
-        });
+    look.SetPainter([tile, pill = PillPainter(tile, tile, {WHITE, WHITE, BLUSH}, INK, BERRY)](const Blend& blend) {
+        pill(blend);
+        tile.Outline(Mix(LINE, ACTION, blend.selected), glm::mix(4.f, 6.f, blend.selected));
+    });
     return tile;
 }
 

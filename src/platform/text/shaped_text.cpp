@@ -36,6 +36,12 @@ PangoContext* SharedContext() {
     return CONTEXT.get();
 }
 
+const char* FamiliesOf(Font font) {
+    if (font == Font::Script) return "Dancing Script,Quicksand,Noto Sans";
+    // The medium weight is installed as a family of its own; asked for by weight alone, it comes out regular.
+    return font == Font::Medium ? "Quicksand Medium,Quicksand,Noto Sans" : "Quicksand,Noto Sans";
+}
+
 PangoAttribute* AttributeOf(const RichText::Span& span) {
     switch (span.kind) {
         case RichText::Kind::Color: {
@@ -78,8 +84,7 @@ ShapedText::ShapedText(const RichText& text, const TextStyle& style, float fontS
     mPango->scale = std::max(fontSize, 0.01f) / SHAPING_SIZE;
 
     const Owned<PangoFontDescription, pango_font_description_free> font(pango_font_description_new());
-    pango_font_description_set_family_static(
-        font.get(), style.font == Font::Script ? "Dancing Script,Quicksand,Noto Sans" : "Quicksand,Noto Sans");
+    pango_font_description_set_family_static(font.get(), FamiliesOf(style.font));
     pango_font_description_set_weight(font.get(), style.font == Font::Medium ? PANGO_WEIGHT_MEDIUM : PANGO_WEIGHT_BOLD);
     pango_font_description_set_absolute_size(font.get(), SHAPING_SIZE * PANGO_SCALE);
     pango_layout_set_font_description(layout, font.get());
@@ -89,11 +94,15 @@ ShapedText::ShapedText(const RichText& text, const TextStyle& style, float fontS
     if (style.font != Font::Script) pango_attr_list_insert(attributes.get(), pango_attr_font_features_new("liga=0"));
     if (style.lineSpacing != 1) pango_layout_set_line_spacing(layout, style.lineSpacing);
     for (const RichText::Span& span : text.spans) {
-        PangoAttribute* attribute = AttributeOf(span);
-        if (!attribute) continue;
-        attribute->start_index = static_cast<guint>(span.from);
-        attribute->end_index = static_cast<guint>(span.to);
-        pango_attr_list_change(attributes.get(), attribute);
+        const auto apply = [&](PangoAttribute* attribute) {
+            if (!attribute) return;
+            attribute->start_index = static_cast<guint>(span.from);
+            attribute->end_index = static_cast<guint>(span.to);
+            pango_attr_list_change(attributes.get(), attribute);
+        };
+        apply(AttributeOf(span));
+        if (span.kind == RichText::Kind::Bold && style.font == Font::Medium)
+            apply(pango_attr_family_new(FamiliesOf(Font::Bold)));
         mPango->tagged |= span.kind == RichText::Kind::Color;
     }
     pango_layout_set_attributes(layout, attributes.get());
