@@ -138,7 +138,7 @@ private:
         }
         AddNumbered(Moustache, "Moustache", plain(8), "Human/Face/Moustaches", "Moustache");
         for (const std::string name : {"Anchor", "Beard", "Stubb"})
-            Add(Beard, name, "S", "Human/Face/Beards", {"Beard-" + name});
+            Add(Beard, name, "S", "Human/Face/Beards", {"Beard-" + name}).IsCutToFace = name == "Stubb";
         AddNumbered(Beard, "Beard", plain(5), "Human/Face/Beards", "Beard");
         AddNumbered(Ears, "Ear", plain(6), "Human/Face/Ears", "Ear");
         Add(Arms, "Default", "SS", "Human/Arms", {"Arm1", "Arm2"});

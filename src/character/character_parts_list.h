@@ -25,6 +25,8 @@ struct CharacterPartItem {
     bool IsFemalePart;
     /// One for each sub-item of the element; an empty one shows nothing there.
     std::vector<std::optional<CharacterPartSpriteDesc>> SpriteDescs;
+    /// A beard that lies flat on the skin, and so must end where the chosen face does.
+    bool IsCutToFace = false;
 };
 
 /// The built-in catalogue of parts. Stored avatars rely on its names and its order.

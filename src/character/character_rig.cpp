@@ -96,6 +96,7 @@ private:
         mObjects.eyes = {&BuildEye(Drawn(face, "Eye_r", {488, -240}), true),
                          &BuildEye(Drawn(face, "Eye_l", {561, -240}, {-0.84f, 1}), false)};
 
+        face.Add<SpriteMask>();
         const auto& hairMask = face.Require("Hat").AddChild("Hat_hairmask").Add<SpriteMask>();
         for (const char* name : {"Back_LongHair", "Back_Hair", "Hair", "Headband"}) {
             mRenderers.at(name)->SetMask(hairMask, SpriteMask::Interaction::ShowOutside);
@@ -151,9 +152,10 @@ private:
         std::vector<const Node*> bones(mObjects.spine.begin(), mObjects.spine.end());
         for (const auto& leg : mObjects.legs) bones.insert(bones.end(), {leg.upper, leg.lower});
         Bend(body, bones, figure::TrunkMesh());
-        for (const char* name : {"Pants_cloth", "Shirt_cloth", "Skirt_cloth"}) {
+        for (const char* name : {"Pants_cloth", "Shirt_cloth"}) {
             Bend(Drawn(*mCloth, name, CANVAS), bones, figure::TrunkMesh());
         }
+        Bend(Drawn(*mCloth, "Skirt_cloth", CANVAS), bones, figure::SkirtMesh());
         Bend(Drawn(*mCloth, "SkirtR_cloth", CANVAS), bones, figure::PanelMesh(0));
         Bend(Drawn(*mCloth, "SkirtL_cloth", CANVAS), bones, figure::PanelMesh(1));
     }

@@ -10,6 +10,8 @@
 namespace harvelle {
 namespace {
 
+using CharacterStructure::EStructureElements;
+
 void ResetRig(Node& rig, SortingLayer layer) {
     for (const CharacterStructureItem& row : CharacterStructure::Items()) {
         for (const CharacterStructureSubItem& subItem : row.SubItems) {
@@ -47,6 +49,13 @@ void PlaceHairMask(Node& hat, const std::string& spriteFile) {
     mask->Require<SpriteMask>().SetSprite(std::move(sprite));
 }
 
+void FitBeard(Node& beard, bool cutToFace) {
+    auto& renderer = beard.Require<SpriteRenderer>();
+    renderer.ClearMask();
+    if (const auto* face = cutToFace ? beard.Parent()->Get<SpriteMask>() : nullptr)
+        renderer.SetMask(*face, SpriteMask::Interaction::ShowInside);
+}
+
 void DrawPart(Node& rig, const SceneCharacterPart& part, std::vector<std::string_view>& excluded) {
     const auto* item = CharacterPartsList::GetItemByName(part.StructurePart, part.StructureElement, part.Name);
     if (!item) {
@@ -66,8 +75,9 @@ void DrawPart(Node& rig, const SceneCharacterPart& part, std::vector<std::string
         } else {
             DrawSprite(*object, *slot, colors);
         }
-        if (part.StructureElement == CharacterStructure::EStructureElements::Hat)
-            PlaceHairMask(*object, slot->SpriteFile);
+        if (auto* outline = object->Get<SpriteMask>()) outline->SetSprite(object->Require<SpriteRenderer>().GetSprite());
+        if (part.StructureElement == EStructureElements::Hat) PlaceHairMask(*object, slot->SpriteFile);
+        if (part.StructureElement == EStructureElements::Beard) FitBeard(*object, item->IsCutToFace);
     }
 }
 

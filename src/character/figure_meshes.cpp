@@ -12,6 +12,8 @@ namespace {
 constexpr float ELBOW_ZONE = 52, KNEE_ZONE = 70, ANKLE_ZONE = 16, SPINE_ZONE = 46;
 /// Cloth goes over from the pelvis to the thighs between these heights.
 constexpr float SEAT_TOP = -712, SEAT_BOTTOM = -830;
+/// Loose cloth starts to fall above the knee, so that a hem hangs over it and does not jut out.
+constexpr Vec2 CLOTH_KNEE{456, -968};
 /// The neck is all that the fourth bone moves, since the arms hang from the third.
 constexpr float NECK_BASE = -410, NECK_TOP = -360;
 
@@ -92,7 +94,7 @@ Skin::Binding BindToLegs(Vec2 point, float farShare) {
     const float legs = Ramp(SEAT_TOP, SEAT_BOTTOM, point.y);
     if (legs == 0) return binding;
 
-    const float shins = Below(LEGS[0][1], KNEE_ZONE, point.y);
+    const float shins = Below(CLOTH_KNEE, KNEE_ZONE, point.y);
     const float near = legs * (1 - farShare), far = legs * farShare;
     binding.weights = {1 - legs, 0, 0, 0, near * (1 - shins), near * shins, far * (1 - shins), far * shins};
     binding.anchor = glm::mix(CentreLine(LEGS[0], point.y), CentreLine(LEGS[1], point.y), farShare);
@@ -108,10 +110,16 @@ std::vector<float> TorsoRows() {
 }
 
 Skin::Mesh MakeHanging(std::function<float(Vec2)> farShare) {
-    std::vector<float> rows = Cuts({{SEAT_TOP, SEAT_BOTTOM, 5}, Around(LEGS[0][1].y, KNEE_ZONE, 6)});
+    std::vector<float> rows = Cuts({{SEAT_TOP, SEAT_BOTTOM, 5}, Around(CLOTH_KNEE.y, KNEE_ZONE, 8)});
     std::ranges::copy(TorsoRows(), std::back_inserter(rows));
     return {Cuts({{390, 642, 6}}), std::move(rows),
             [farShare = std::move(farShare)](Vec2 point) { return BindToLegs(point, farShare(point)); }};
+}
+
+/// From 0 over the near leg to 1 over the far one.
+float Across(Vec2 point) {
+    const float near = CentreLine(LEGS[0], point.y).x, far = CentreLine(LEGS[1], point.y).x;
+    return std::clamp((point.x - near) / (far - near), 0.f, 1.f);
 }
 
 Skin::Mesh MakePanel(size_t side) {
@@ -143,9 +151,15 @@ const Skin::Mesh& PanelMesh(size_t side) {
 }
 
 const Skin::Mesh& TrunkMesh() {
+    static const Skin::Mesh MESH = MakeHanging(Across);
+    return MESH;
+}
+
+const Skin::Mesh& SkirtMesh() {
     static const Skin::Mesh MESH = MakeHanging([](Vec2 point) {
-        const float near = CentreLine(LEGS[0], point.y).x, far = CentreLine(LEGS[1], point.y).x;
-        return std::clamp((point.x - near) / (far - near), 0.f, 1.f);
+        // It clings at the hips. Lower down it takes up little of the legs' scissoring, and the panels cover the rest.
+        const float cling = std::lerp(1.f, 0.3f, Ramp(SEAT_BOTTOM, LEGS[0][1].y, point.y));
+        return std::lerp(0.5f, Across(point), cling);
     });
     return MESH;
 }

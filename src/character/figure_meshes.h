@@ -16,6 +16,8 @@ const Skin::Mesh& SockMesh(size_t side);
 
 /// For the body and its clothes, which hang between the legs below the hips.
 const Skin::Mesh& TrunkMesh();
+/// For a skirt, which keeps its width when the legs pass each other.
+const Skin::Mesh& SkirtMesh();
 /// For the panel under a skirt that follows one leg.
 const Skin::Mesh& PanelMesh(size_t side);
 

@@ -59,6 +59,12 @@ Bitmap Photograph(const SceneCharacter& character, const std::string& sharedClip
     return Photograph(character, puppet::SharedClips().at(sharedClip), time, view, height, mirrored);
 }
 
+std::shared_ptr<const Clip> ClipOf(std::string_view settings) {
+    ClipLibrary clips;
+    ReadClip(ReadScript(fmt::format("clip pose\n  {}\n", settings), "sheet").front(), puppet::Words(), clips);
+    return clips.at("pose");
+}
+
 Rect ViewOf(EBodyPartTemplate thumbnail) {
     switch (thumbnail) {
         case EBodyPartTemplate::Head:
@@ -159,16 +165,14 @@ void WriteExpressions(const Wardrobe& wardrobe, const std::filesystem::path& fol
                                                                                         {"wink", "smirk"}}};
     ContactSheet sheet(wardrobe.OptionCount(Mouth));
     for (const auto& [eyes, mouth] : EXPRESSIONS) {
-        ClipLibrary clips;
-        const auto script = ReadScript(fmt::format("clip face\n  eyes={} mouth={}\n", eyes, mouth), "expressions");
-        ReadClip(script.front(), puppet::Words(), clips);
+        const auto clip = ClipOf(fmt::format("eyes={} mouth={}", eyes, mouth));
         for (int choice = 0; choice < wardrobe.OptionCount(Mouth); ++choice) {
             AvatarData avatar = wardrobe.Default(choice);
             for (const auto type : {Eyes, Mouth}) wardrobe.Choose(avatar, type, choice);
             // From the lightest skin to the darkest.
             const size_t tones = wardrobe.Category(FaceShape).mQuickColorPreset.size();
             wardrobe.Choose(avatar, FaceShape, choice, (tones - 1) * choice / (wardrobe.OptionCount(Mouth) - 1));
-            sheet.Add(Photograph(wardrobe.Drawn(avatar), clips.at("face"), 1, FEATURES, 256),
+            sheet.Add(Photograph(wardrobe.Drawn(avatar), clip, 1, FEATURES, 256),
                       fmt::format("{}: {}, {}", wardrobe.NameOf(Mouth, choice), eyes, mouth));
         }
     }
@@ -209,7 +213,9 @@ void WriteAvatars(const Wardrobe& wardrobe, const std::filesystem::path& folder)
 }
 
 void WriteOutfits(const Wardrobe& wardrobe, const std::filesystem::path& folder) {
-    for (const auto& [clip, time] : {std::pair{"stand", 1.0}, {"sit", 1.0}, {"stride", 0.0}, {"cheer", 1.0}}) {
+    const ClipLibrary& shared = puppet::SharedClips();
+    for (const auto& [pose, clip] : {std::pair{"stand", shared.at("stand")}, {"sit", shared.at("sit")}, {"ground", shared.at("sit-ground")},
+         {"stride", shared.at("stride")}, {"other-stride", ClipOf("walk=1 travel=145")}, {"cheer", shared.at("cheer")}}) {
         ContactSheet sheet(9);
         for (int shirt = 1; shirt < wardrobe.OptionCount(Shirt); ++shirt) {
             const BodyPartData& option = *wardrobe.Category(Shirt).GetOption(shirt);
@@ -217,9 +223,9 @@ void WriteOutfits(const Wardrobe& wardrobe, const std::filesystem::path& folder)
             AvatarData avatar = wardrobe.Default(static_cast<int>(option.mMale ? EGender::Male : EGender::Female));
             for (const auto type : {Shirt, Pants, Skirt, Shoes, Gloves})
                 wardrobe.Choose(avatar, type, wardrobe.OptionFrom(type, name));
-            sheet.Add(Photograph(wardrobe.Drawn(avatar), clip, time, WHOLE, 460, shirt % 3 == 0), name);
+            sheet.Add(Photograph(wardrobe.Drawn(avatar), clip, 1, WHOLE, 460, shirt % 3 == 0), name);
         }
-        sheet.Write(folder / fmt::format("outfits-{}.png", clip));
+        sheet.Write(folder / fmt::format("outfits-{}.png", pose));
     }
 }
 

@@ -6,7 +6,7 @@
 
 namespace harvelle::sheets {
 
-/// Every option, every expression, random avatars, and every outfit in four poses.
+/// Every option, every expression, random avatars, and every outfit in several poses.
 void WriteCharacterSheets(const std::filesystem::path& folder);
 /// Shared clips, all of them when none is named, at a few moments each.
 void WriteClipSheet(const std::vector<std::string>& clips, const std::vector<double>& times, int couple,

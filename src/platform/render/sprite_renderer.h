@@ -37,6 +37,7 @@ public:
     void SetMaterial(Material material) { mMaterial = std::move(material); }
 
     void SetMask(const SpriteMask& mask, SpriteMask::Interaction interaction);
+    void ClearMask() { mMask = {}; }
     /// Bends whatever sprite it shows with the skin's bones.
     void SetSkin(Skin skin) { mSkin = std::make_unique<Skin>(std::move(skin)); }
 
