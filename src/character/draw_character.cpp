@@ -75,7 +75,8 @@ void DrawPart(Node& rig, const SceneCharacterPart& part, std::vector<std::string
         } else {
             DrawSprite(*object, *slot, colors);
         }
-        if (auto* outline = object->Get<SpriteMask>()) outline->SetSprite(object->Require<SpriteRenderer>().GetSprite());
+        if (auto* outline = object->Get<SpriteMask>())
+            outline->SetSprite(object->Require<SpriteRenderer>().GetSprite());
         if (part.StructureElement == EStructureElements::Hat) PlaceHairMask(*object, slot->SpriteFile);
         if (part.StructureElement == EStructureElements::Beard) FitBeard(*object, item->IsCutToFace);
     }

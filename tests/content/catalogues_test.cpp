@@ -72,11 +72,15 @@ TEST_F(ShippedCatalogues, OptionsNameOnlyPartsAndPalettesThatExist) {
 TEST_F(ShippedCatalogues, EveryFilterOffersSomethingAndOnlyWeddingClothesAreHeldBack) {
     for (const BodyCategoryData& category : mBody->mData) {
         for (const std::string& filter : category.mFilters) {
-            EXPECT_TRUE(filter.empty() || std::ranges::any_of(category.mBodyPartData, [&](const auto& option) {
-                return option->HasTag(filter) && !option->HasTag(BodyPartData::WEDDING_ONLY);
-            })) << filter;
+            EXPECT_TRUE(filter.empty() || std::ranges::any_of(category.mBodyPartData,
+                                                              [&](const auto& option) {
+                                                                  return option->HasTag(filter) &&
+                                                                         !option->HasTag(BodyPartData::WEDDING_ONLY);
+                                                              }))
+                << filter;
         }
-        for (const int filter : category.mDefaultGenderFilter) EXPECT_LT(static_cast<size_t>(filter), category.mFilters.size());
+        for (const int filter : category.mDefaultGenderFilter)
+            EXPECT_LT(static_cast<size_t>(filter), category.mFilters.size());
     }
     ForEachOption([](ECategoryType, const BodyPartData& option) {
         EXPECT_EQ(option.HasTag(BodyPartData::WEDDING_ONLY), NameOf(option).starts_with("Wedding"));

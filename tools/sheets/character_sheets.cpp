@@ -214,8 +214,12 @@ void WriteAvatars(const Wardrobe& wardrobe, const std::filesystem::path& folder)
 
 void WriteOutfits(const Wardrobe& wardrobe, const std::filesystem::path& folder) {
     const ClipLibrary& shared = puppet::SharedClips();
-    for (const auto& [pose, clip] : {std::pair{"stand", shared.at("stand")}, {"sit", shared.at("sit")}, {"ground", shared.at("sit-ground")},
-         {"stride", shared.at("stride")}, {"other-stride", ClipOf("walk=1 travel=145")}, {"cheer", shared.at("cheer")}}) {
+    for (const auto& [pose, clip] : {std::pair{"stand", shared.at("stand")},
+                                     {"sit", shared.at("sit")},
+                                     {"ground", shared.at("sit-ground")},
+                                     {"stride", shared.at("stride")},
+                                     {"other-stride", ClipOf("walk=1 travel=145")},
+                                     {"cheer", shared.at("cheer")}}) {
         ContactSheet sheet(9);
         for (int shirt = 1; shirt < wardrobe.OptionCount(Shirt); ++shirt) {
             const BodyPartData& option = *wardrobe.Category(Shirt).GetOption(shirt);
