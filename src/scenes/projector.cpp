@@ -10,25 +10,37 @@
 #include "platform/render/camera.h"
 #include "platform/render/graphics.h"
 #include "platform/system/services.h"
+#include "platform/text/utf8.h"
 #include "scenes/scene_objects.h"
 #include "scenes/scenes_controller.h"
 
 namespace harvelle {
 
-Projector::Projector(ScenesSequence playList, Vec2i size)
-    : mPlayList(std::move(playList)),
-      mTarget(std::make_shared<RenderTexture>(size)),
-      mPlayer(mStage.Root().AddChild("Scenes").Add<ScenesController>(/*autoPlay=*/false)) {
-    if (mPlayList.SceneParams.empty()) throw std::runtime_error("the play list has no scenes");
-    Node& scenes = mPlayer.GetNode();
-    for (const SceneSequenceItem& item : mPlayList.SceneParams) {
+std::vector<double> Projector::ItemStarts(const ScenesSequence& playList) {
+    constexpr int LONGEST_NAME = 80;
+    if (playList.SceneParams.empty()) throw std::runtime_error("the play list has no scenes");
+    std::vector<double> starts{0};
+    for (const SceneSequenceItem& item : playList.SceneParams) {
         const SceneDescription* row = SceneList::GetSceneByName(item.SceneName);
-        if (!row) throw std::runtime_error(fmt::format("there is no scene \"{}\"", item.SceneName));
+        if (!row)
+            throw std::runtime_error(
+                fmt::format("there is no scene \"{}\"", Utf8::Prefix(item.SceneName, LONGEST_NAME)));
         if (!std::isfinite(item.Duration) || item.Duration < 0) {
             throw std::runtime_error(fmt::format("the duration of \"{}\" is negative or not a number", item.SceneName));
         }
-        if (!scenes.Find(row->m_Name)) scenes.Instantiate(SceneTemplate(*row));
-        mStarts.push_back(mStarts.back() + (item.Duration > 0 ? item.Duration : row->GetCustomTimeFrom(item)));
+        starts.push_back(starts.back() + (item.Duration > 0 ? item.Duration : row->GetCustomTimeFrom(item)));
+    }
+    return starts;
+}
+
+Projector::Projector(ScenesSequence playList, Vec2i size)
+    : mPlayList(std::move(playList)),
+      mStarts(ItemStarts(mPlayList)),
+      mTarget(std::make_shared<RenderTexture>(size)),
+      mPlayer(mStage.Root().AddChild("Scenes").Add<ScenesController>(/*autoPlay=*/false)) {
+    Node& scenes = mPlayer.GetNode();
+    for (const SceneSequenceItem& item : mPlayList.SceneParams) {
+        if (!scenes.Find(item.SceneName)) scenes.Instantiate(SceneTemplate(*SceneList::GetSceneByName(item.SceneName)));
     }
     Node& camera = mStage.Root().Instantiate(SceneCamerasTemplate()).Require("SceneCamera");
     camera.Require<Camera>().SetScope(scenes);

@@ -17,6 +17,10 @@ public:
     /// Throws `std::runtime_error` with what is wrong with the play list or with one of its scenes.
     Projector(ScenesSequence playList, Vec2i size);
 
+    /// The second at which each item starts, and then the end. Needs no services, and throws as the constructor does
+    /// for a wrong play list.
+    static std::vector<double> ItemStarts(const ScenesSequence& playList);
+
     /// The sum of the items' durations, in seconds.
     double Duration() const { return mStarts.back(); }
     /// Draws that moment into the target. Past the end, the last scene idles on.
@@ -26,7 +30,7 @@ public:
 
 private:
     ScenesSequence mPlayList;
-    std::vector<double> mStarts{0};  // of each item, and the end
+    std::vector<double> mStarts;
     std::shared_ptr<RenderTexture> mTarget;
     Clock mClock;
     Stage mStage{mClock};

@@ -3,17 +3,6 @@
 namespace harvelle {
 namespace {
 
-constexpr std::string_view GET_APP_VERSION_ACTION = "appversion.php";
-constexpr std::string_view AUTH_EMAIL_REQUEST_CODE_ACTION = "auth/requesttemppass.php";
-constexpr std::string_view AUTH_EMAIL_LOGIN_WITH_CODE_ACTION = "auth/logintemppass.php";
-constexpr std::string_view AUTH_TEMP_LOGIN_ACTION = "auth/logintemporary.php";
-constexpr std::string_view AUTH_DELETE_ACCOUNT_ACTION = "auth/delaccount.php";
-constexpr std::string_view ADD_VIDEO_ACTION = "addjson.php";
-constexpr std::string_view GET_VIDEO_STATE_ACTION = "getvideostate.php";
-constexpr std::string_view CLOUD_SAVE_ACTION = "cloud/save.php";
-constexpr std::string_view CLOUD_CHECK_ACTION = "cloud/check.php";
-constexpr std::string_view CLOUD_LOAD_ACTION = "cloud/load.php";
-
 Form FormOf(std::initializer_list<FormField> fields) {
     return {.fields = fields};
 }

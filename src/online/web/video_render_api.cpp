@@ -59,8 +59,16 @@ void VideoRenderApi::Update() {
         std::erase(mActiveTasks, task);
         task->Finish();
     }
+    if (const auto url = mPollBaseUrl ? mPollBaseUrl() : std::nullopt) {
+        mPollBaseUrl = nullptr;
+        if (!url->empty()) SetBaseUrl(*url);
+    }
     for (TaskPtr& task : std::exchange(mPendingTasks, {})) {
-        const bool due = task->mStartTaskTime < mClock.Time();
+        // An operation that was made before the service's address was known has only its own path.
+        HttpRequest& request = task->mWebRequest;
+        const bool unaddressed = request.form && !IsWebUrl(request.url);
+        const bool due = task->mStartTaskTime < mClock.Time() && !(unaddressed && mPollBaseUrl);
+        if (due && unaddressed) request.url.insert(0, mBaseUrl);
         if (due) task->Run(Services::GetOrEmplace<HttpClient>());
         (due ? mActiveTasks : mPendingTasks).push_back(std::move(task));
     }

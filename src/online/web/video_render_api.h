@@ -2,9 +2,11 @@
 
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
+#include "foundation/web_protocol.h"
 #include "platform/net/http_request.h"
 #include "platform/scene/tracked.h"
 
@@ -17,55 +19,8 @@ class Texture;
 /// The client of the render service, and the one queue through which files are fetched. One of the `Services`.
 /// A task type of "online/web/web_tasks.h" makes a task, `AddTask` queues it, and one of its two callbacks runs in a
 /// later frame.
-class VideoRenderApi : public Tracked {
+class VideoRenderApi : public Tracked, public WebProtocol {
 public:
-    /// Codes below `AuthNoSession` count as failures to communicate; the others are the service's refusals.
-    enum RequestError : int {
-        CommunicationError = -2,
-        InvalidJson = -3,
-        OtherError = 1,
-        ErrorVideoFileNameCreationFailLimit,
-        ErrorUnknownAppPlatform,
-
-        AuthNoSession = 1000,
-        AuthEmptyEmail,
-        AuthNoEmailRequestTempPass,
-        AuthEmptyTempPass,
-        AuthRequestTempPass,
-        AuthWrongTempPass,
-        AuthWrongTempPassAttemptsExceed,
-        AuthCantCreateUser,
-        AuthCantCreateSession,
-        AuthWaitBeforeNextRequestTempPass,
-        AuthCantSendTempPassEmail,
-        AuthIncorrectEmail,
-
-        CloudWrongSaveId = 2000,
-        CloudEmptyData,
-        CloudNoData,
-        CloudEmptyRequestId,
-        CloudEmptySaveHash,
-        CloudRequestIdBlocked,
-
-        RenderWrongUserVideoId = 4000,
-        RenderNoJson,
-        RenderThumbFileNotFound,
-        RenderWrongAddjsonData,
-        RenderVideoNotReady,
-        RenderNoVideo,
-        RenderVideoNotFound,
-        RenderVideoFileNotFound,
-        RenderError,
-        RenderVideoInQueue,
-        RenderWrongRequest,
-        RenderWrongVideo,
-        RenderWrongPercent,
-        RenderWrongParams,
-        RenderTaskNotAssigned,
-        RenderTaskAlreadyProcessed,
-        RenderJsonNoVideoData,
-    };
-
     enum class CloudSaveStatus { Saved, Conflict, Blocked };
     enum class CloudCheckStatus { REQUEST_NOT_FOUND_SAVE_ALLOWED, REQUEST_FOUND_SAVE_ALLOWED, SAVE_CONFLICT };
 
@@ -124,6 +79,9 @@ public:
     static std::string CheckBaseUrl(std::string url);
     /// Where the service is; throws as `CheckBaseUrl` does. Until it is set, the service's operations fail.
     void SetBaseUrl(std::string url) { mBaseUrl = CheckBaseUrl(std::move(url)); }
+    /// For a service that is still starting. `poll` is asked once a frame, and the service's operations wait until it
+    /// gives the address, or the empty text when there will be none.
+    void AwaitBaseUrl(std::function<std::optional<std::string>()> poll) { mPollBaseUrl = std::move(poll); }
 
     /// The task starts in the first frame that lies past its start time. Null is ignored.
     void AddTask(TaskPtr task);
@@ -157,6 +115,7 @@ private:
 
     const Clock& mClock;
     std::string mBaseUrl;
+    std::function<std::optional<std::string>()> mPollBaseUrl;
     std::vector<TaskPtr> mPendingTasks;
     std::vector<TaskPtr> mActiveTasks;
 };
