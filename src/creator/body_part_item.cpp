@@ -1,0 +1,49 @@
+#include "creator/body_part_item.h"
+
+#include <fmt/core.h>
+
+#include "character/portrait.h"
+#include "creator/edit_state.h"
+#include "foundation/json/names.h"
+#include "foundation/ui/widgets.h"
+
+namespace harvelle {
+namespace {
+
+/// By `EBodyPartTemplate`, from Head on.
+constexpr std::array VIEWS{
+    PortraitView::Thumbnail({504, 236}, 452), PortraitView::Thumbnail({512, 272}, 244),
+    PortraitView::Thumbnail({502, 610}, 600), PortraitView::Thumbnail({502, 985}, 740),
+    PortraitView::Thumbnail({526, 1200}, 330), PortraitView::Thumbnail({392, 822}, 220),
+    PortraitView::Thumbnail({502, 965}, 820),
+};
+
+EBodyPartTemplate FramingOf(const EditState& state, int option) {
+    const EBodyPartTemplate own = state.CategoryData().GetOption(option)->mRenderTemplate;
+    return own == EBodyPartTemplate::None ? state.CategoryData().mRenderTemplate : own;
+}
+
+}  // namespace
+
+Template BodyPartItemTemplate(EBodyPartTemplate framing) {
+    if (framing <= EBodyPartTemplate::None || framing >= EBodyPartTemplate::COUNT) framing = EBodyPartTemplate::Torso;
+    return {fmt::format("BodyPart{}Item", EnumName(framing)), [framing](Node& root) {
+                AddPortrait(ui::MakeOptionThumbnail(root), "Mask/TextureImage", VIEWS[static_cast<size_t>(framing) - 1]);
+            }};
+}
+
+BodyPartItem::BodyPartItem(Node& parent, const EditState& state, int option)
+    : Wrapper(BodyPartItemTemplate(FramingOf(state, option)), parent), mState(state), mDataId(option) {
+    GetToggle().SetOn(option == state.ChoiceIndex());
+    ReDraw();
+}
+
+Toggle& BodyPartItem::GetToggle() const {
+    return GetNode().Require<Toggle>();
+}
+
+void BodyPartItem::ReDraw() {
+    GetNode().Require<Portrait>().Draw(mState.CharacterWith(mDataId));
+}
+
+}  // namespace harvelle
