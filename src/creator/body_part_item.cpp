@@ -12,8 +12,8 @@ namespace {
 
 /// By `EBodyPartTemplate`, from Head on.
 constexpr std::array VIEWS{
-    PortraitView::Thumbnail({504, 236}, 452), PortraitView::Thumbnail({512, 272}, 244),
-    PortraitView::Thumbnail({502, 610}, 600), PortraitView::Thumbnail({502, 985}, 740),
+    PortraitView::Thumbnail({504, 236}, 452),  PortraitView::Thumbnail({506, 268}, 262),
+    PortraitView::Thumbnail({502, 610}, 600),  PortraitView::Thumbnail({502, 985}, 740),
     PortraitView::Thumbnail({526, 1200}, 330), PortraitView::Thumbnail({392, 822}, 220),
     PortraitView::Thumbnail({502, 965}, 820),
 };
@@ -28,7 +28,8 @@ EBodyPartTemplate FramingOf(const EditState& state, int option) {
 Template BodyPartItemTemplate(EBodyPartTemplate framing) {
     if (framing <= EBodyPartTemplate::None || framing >= EBodyPartTemplate::COUNT) framing = EBodyPartTemplate::Torso;
     return {fmt::format("BodyPart{}Item", EnumName(framing)), [framing](Node& root) {
-                AddPortrait(ui::MakeOptionThumbnail(root), "Mask/TextureImage", VIEWS[static_cast<size_t>(framing) - 1]);
+                AddPortrait(ui::MakeOptionThumbnail(root), "Mask/TextureImage",
+                            VIEWS[static_cast<size_t>(framing) - 1]);
             }};
 }
 

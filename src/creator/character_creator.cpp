@@ -37,7 +37,8 @@ CharacterCreator::CharacterCreator(CreatorHost& host, const AvatarData* avatar, 
       mPanelCharacter(GetNode().Require("PanelCharacter")),
       mPortrait{PlaceOf(GetNode(), "Panel"), PlaceOf(GetNode(), "PanelCharacter")},
       mLandscape{PlaceOf(GetNode(), "PanelLandscape"), PlaceOf(GetNode(), "PanelCharacterLandscape")},
-      mPreview(Spawn<CreatorPreview>(GetNode().GetStage().Root(), mPanelCharacter.Require<TextureImage>("SceneView/TextureImage"))),
+      mPreview(Spawn<CreatorPreview>(GetNode().GetStage().Root(),
+                                     mPanelCharacter.Require<TextureImage>("SceneView/TextureImage"))),
       mColors(Spawn<ColorTools>(mPanel, mState)) {
     CheckData(host.GetBodyData());
     BindControls();
@@ -89,13 +90,17 @@ void CharacterCreator::UpdatePanelSize(bool orientationChanged) {
     }
 
     auto& strip = mPanel.Require<ScrollSnap>("CategorySelector");
-    mPanel.Require<StackLayout>(CATEGORY_CONTENT).settings.spacing = creator_layout::CategorySpacing(RectOf(strip.GetNode()).Size().x);
+    mPanel.Require<StackLayout>(CATEGORY_CONTENT).settings.spacing =
+        creator_layout::CategorySpacing(RectOf(strip.GetNode()).Size().x);
     strip.Setup();
     PositionCategoryScrollBar(true);
 
     mGrid = creator_layout::OptionGrid(mPanel.Require<RectTransform>("PartSelector/Viewport").Size());
     const Vec2 room = RectOf(mPanelCharacter).Size();
-    mPanelCharacter.Require<RectTransform>("SceneView").SetSize(Vec2(creator_layout::PreviewSide(std::min(room.x, room.y))));
+    const float side = creator_layout::PreviewSide(std::min(room.x, room.y));
+    mPanelCharacter.Require<RectTransform>("SceneView").SetSize(Vec2(side));
+    // Up to the screen's edge, so that a close view of the legs does not end in mid-air.
+    mPanelCharacter.Require<RectTransform>("SceneView/TextureImage").SetOffsetMax({0, std::max(room.y - side, 0.f)});
     mPreview.FitToDisplay();
     mColors.Wheel().FitDisc();
     SelectCategory(mState.Category());
@@ -137,7 +142,7 @@ void CharacterCreator::BuildFilters() {
     Node& content = mPanel.Require("FilterSelector/Viewport/FilterContent");
     content.DestroyChildren();
     const auto& filters = mState.CategoryData().mFilters;
-    for (const std::string& tag : filters.IsNull() ? std::vector<std::string>{""} : filters) {
+    for (const std::string& tag : filters.IsNull() ? NullableList<std::string>{""} : filters) {
         auto& toggle = content.Instantiate(FilterItemTemplate(tag.empty() ? "All" : tag)).Require<Toggle>();
         toggle.SetOn(tag == mState.Filter());
         toggle.ValueChanged.Add(toggle, [this, tag](bool on) {
@@ -164,10 +169,12 @@ void CharacterCreator::PositionCategoryScrollBar(bool jump) {
     constexpr float SECONDS = 0.3f;
     const Node& content = mPanel.Require(CATEGORY_CONTENT);
     const auto selected = static_cast<size_t>(mState.Category());
-    const float x = content.Require<RectTransform>().AnchoredPosition().x + RectOf(*content.Children()[selected]).AnchoredPosition().x;
+    const float x = content.Require<RectTransform>().AnchoredPosition().x +
+                    RectOf(*content.Children()[selected]).AnchoredPosition().x;
     auto& strip = mPanel.Require<ScrollSnap>("CategorySelector");
-    if (const auto first = creator_layout::CategoryToScrollTo(static_cast<int>(selected), x, RectOf(strip.GetNode()).Size().x,
-                                                              content.Require<StackLayout>().settings.spacing)) {
+    if (const auto first =
+            creator_layout::CategoryToScrollTo(static_cast<int>(selected), x, RectOf(strip.GetNode()).Size().x,
+                                               content.Require<StackLayout>().settings.spacing)) {
         strip.MoveTo(*first, jump, SECONDS);
     }
 }

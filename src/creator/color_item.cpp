@@ -19,12 +19,13 @@ void ShowColors(Node& disc, const SpriteShaderTintColors& colors, int count) {
     self["Image"].Tint(colors.ColorR).Shown(count == 1);
     for (const int wedges : {2, 3}) {
         const ui::Element group = self[fmt::format("Color{}", wedges)].Shown(count == wedges);
-        for (int channel = 0; channel < wedges; ++channel) group[fmt::format("Image{}", channel + 1)].Tint(colors[channel]);
+        for (int channel = 0; channel < wedges; ++channel)
+            group[fmt::format("Image{}", channel + 1)].Tint(colors[channel]);
     }
 }
 
 TintSet TintSetOf(Color color) {
-    return std::make_shared<SpriteShaderTintColors>(color, Color::White(), Color::White());
+    return MakeTintSet(color, Color::White(), Color::White());
 }
 
 int FitColorGrid(Node& content, int count) {
@@ -43,7 +44,8 @@ void PlaceInColorGrid(Node& swatch, int place, int columns) {
     ui::Element(swatch).At(ui::TOP_LEFT, cell + (COLOR_CELL - theme::SWATCH_SIZE) / 2, Vec2(theme::SWATCH_SIZE));
 }
 
-ColorItem::ColorItem(Node& parent, TintSet colors, int colorCount) : Wrapper(ColorItemTemplate(), parent), mColors(std::move(colors)) {
+ColorItem::ColorItem(Node& parent, TintSet colors, int colorCount)
+    : Wrapper(ColorItemTemplate(), parent), mColors(std::move(colors)) {
     ShowColors(GetNode(), *mColors, colorCount);
 }
 

@@ -16,7 +16,9 @@ ColorTools::ColorTools(Node& panel, EditState& state)
       mColorSelector(panel.Require("ColorSelector")),
       mFullColorDialog(Spawn<FullColorDialog>(panel.Require("FullColorSelector"))),
       mColorWheel(panel.Require<ColorWheel>("ColorWheel")) {
-    const auto onClick = [&](std::string_view path, Event<>::Handler handler) { panel.Require<Button>(path).Clicked.Add(*this, std::move(handler)); };
+    const auto onClick = [&](std::string_view path, Event<>::Handler handler) {
+        panel.Require<Button>(path).Clicked.Add(*this, std::move(handler));
+    };
     onClick("ColorSelector/ColorPickButton", [this] { OnColorPickClick(); });
     onClick("FullColorSelector/BottomPanel/ButtonOK", [this] { HidePickers(); });
     onClick("FullColorSelector/BottomPanel/ButtonCancel", [this] {
@@ -31,7 +33,8 @@ ColorTools::ColorTools(Node& panel, EditState& state)
         mColorWheel.GetNode().SetActive(false);
         SelectColor(mColorWheelColorSave, ALL_CHANNELS);
     });
-    mFullColorDialog.ColorSelected.Add(*this, [this](const TintSet& colors, int channel) { SelectColor(colors, channel); });
+    mFullColorDialog.ColorSelected.Add(*this,
+                                       [this](const TintSet& colors, int channel) { SelectColor(colors, channel); });
     mColorWheel.ColorPicked.Add(*this, [this](Color color) { OnColorWheelColor(color); });
 }
 

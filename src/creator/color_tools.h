@@ -43,7 +43,7 @@ private:
     Node& mColorSelector;
     FullColorDialog& mFullColorDialog;
     ColorWheel& mColorWheel;
-    std::vector<ColorItem*> mColorItems;  // owned by their objects
+    std::vector<ColorItem*> mColorItems;           // owned by their objects
     TintSet mFullColorSave, mColorWheelColorSave;  // what the two Cancels restore
     int mColorWheelComponentId = 0;
 };

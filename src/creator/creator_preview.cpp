@@ -32,6 +32,9 @@ void CreatorPreview::Show(std::string_view sceneName, const SceneCharacter& char
 
 void CreatorPreview::FitToDisplay() {
     const Vec2i pixels = glm::max(glm::round(mDisplay.GetRect().ScreenRect().Size()), 1.f);
+    const float halfHeight = SCENE_SIZE.y / 2 * static_cast<float>(pixels.y) / static_cast<float>(pixels.x);
+    mCamera.SetOrthographicSize(halfHeight);
+    GetNode().SetPosition({0, halfHeight - SCENE_SIZE.y / 2});
     if (mCamera.Target() && mCamera.Target()->Size() == pixels) return;
     mCamera.SetTarget(std::make_shared<RenderTexture>(pixels));
     mDisplay.SetTexture(mCamera.Target());

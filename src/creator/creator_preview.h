@@ -17,7 +17,8 @@ public:
 
     /// Starts the scene unless it is the one that is playing; then only the character changes.
     void Show(std::string_view sceneName, const SceneCharacter& character);
-    /// Films at as many pixels as the image covers now.
+    /// Films at as many pixels as the image covers now. A scene's middle square fills the image's width and stands on
+    /// its bottom edge; above that, the image shows more of the scene.
     void FitToDisplay();
     /// An object behind the character, in whichever scene is playing.
     Node& Backdrop() const { return mBackdrop; }

@@ -20,7 +20,6 @@ using namespace ui;
 namespace {
 
 constexpr float STRIP_HEIGHT = 148, FILTER_HEIGHT = 100, COLOR_ROW_HEIGHT = 156, RULE = 3;
-constexpr int NAME_LIMIT = 30;
 /// Where the sheet of tools begins: its share of the height in portrait, and the preview's of the width in landscape.
 constexpr float SHEET_SHARE = 0.545f, PREVIEW_SHARE = 0.43f;
 
@@ -28,7 +27,7 @@ void AddControlPanel(Element preview) {
     const Element controls = preview.Add("ControlPanel").Top(BUTTON_HEIGHT, {32, 24});
     AddButton(controls, "Cancel", "Cancel", Tone::Raised).At(LEFT, {}, {220, BUTTON_HEIGHT});
     AddButton(controls, "Save", "Save", Tone::Primary).At(RIGHT, {}, {220, BUTTON_HEIGHT});
-    AddInput(controls, "Name", "Name", NAME_LIMIT).ByOrientation([](Element name, bool landscape) {
+    AddInput(controls, "Name", "Name").ByOrientation([](Element name, bool landscape) {
         name.Fill(landscape ? Insets{110, 120, 110, -120} : Insets{252, 0});
     });
 }
@@ -50,7 +49,8 @@ void AddPreview(Element preview) {
 
 void AddCategoryStrip(Element panel) {
     const Element strip = panel.Add("CategorySelector").Top(STRIP_HEIGHT);
-    const Element content = MakeScroll(strip, Scroll::Horizontal, "CategoryContent").Row(50, {40, 0}, LEFT).HugWidth().Exclusive();
+    const Element content =
+        MakeScroll(strip, Scroll::Horizontal, "CategoryContent").Row(50, {40, 0}, LEFT).HugWidth().Exclusive();
     strip.With<ScrollSnap>();
     for (size_t category = 0; category < CATEGORY_COUNT; ++category) {
         const std::string name(NAMES_OF<ECategoryType>[category]);
@@ -72,7 +72,9 @@ void AddColorRow(Element panel) {
 Element AddPicker(Element panel, std::string name) {
     const Element picker = panel.Add(std::move(name)).Fill({0, STRIP_HEIGHT + RULE, 0, 0}).Solid().Hidden();
     picker.Get<Image>().SetColor(WHITE);
-    picker.ByOrientation([](Element self, bool landscape) { self.Get<Image>().SetCorners({0, 0, 0, landscape ? SHEET_RADIUS : 0}); });
+    picker.ByOrientation([](Element self, bool landscape) {
+        self.Get<Image>().SetCorners({0, 0, 0, landscape ? SHEET_RADIUS : 0});
+    });
     const Element bar = picker.Add("BottomPanel").Bottom(COLOR_ROW_HEIGHT).Row(BUTTON_GAP, {PAGE_MARGIN, 0});
     bar.Add("Rule").Floating().Top(RULE).Filled(LINE);
     MakeColorDisc(bar.Add("ColorItem"));
@@ -87,7 +89,8 @@ void AddPalette(Element panel) {
     constexpr float TITLE_HEIGHT = 76;
     const Element palette = AddPicker(panel, "FullColorSelector");
     for (size_t count = 1; count <= TITLES.size(); ++count) {
-        const Element tab = palette.Add(fmt::format("Color{}", count)).Fill({20, 0, 20, COLOR_ROW_HEIGHT}).Row(16).StretchChildren();
+        const Element tab =
+            palette.Add(fmt::format("Color{}", count)).Fill({20, 0, 20, COLOR_ROW_HEIGHT}).Row(16).StretchChildren();
         for (size_t channel = 0; channel < count; ++channel) {
             const Element selector = tab.Add(fmt::format("Selector{}", channel + 1)).Grow();
             AddLabel(selector, "Title", count == 1 ? "All colours" : TITLES[channel]).Top(TITLE_HEIGHT, {24, 0});
@@ -116,7 +119,9 @@ void AddWheel(Element panel) {
     MakeMarker(disc.Add("Selection").At(TOP_LEFT, {}, Vec2(0)), 52);
 
     const Element slider = main.Add("Slider").Bottom(KNOB, {64, 20}).Solid({20, 16});
-    AddTexture(slider.Add("Fill Area").Fill({0, 10}), "Fill", PILL).Get<TextureImage>().SetUvRect({{0.004f, 0}, {1, 1}});
+    AddTexture(slider.Add("Fill Area").Fill({0, 10}), "Fill", PILL)
+        .Get<TextureImage>()
+        .SetUvRect({{0.004f, 0}, {1, 1}});
     const Element handle = slider.Add("Travel").Fill({KNOB / 2, 0}).Add("Handle").Size(KNOB, KNOB);
     slider.With<Slider>(RectOf(MakeMarker(handle, KNOB)), nullptr);
     wheel.With<ColorWheel>();

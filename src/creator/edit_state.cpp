@@ -31,8 +31,8 @@ bool Keeps(EBodyPartRenderMask mask, EStructureElements element) {
 
 TintSet UpdateTintComponent(const TintSet& base, const TintSet& other, int channel) {
     if (channel < 0 || channel >= SpriteShaderTintColors::CHANNEL_COUNT) return other;
-    TintSet result = base ? std::make_shared<SpriteShaderTintColors>(*base) : White();
-    (*result)[channel] = other->ColorR;
+    auto result = std::make_shared<SpriteShaderTintColors>(base ? *base : SpriteShaderTintColors::White());
+    result->Set(channel, other->ColorR);
     return result;
 }
 
@@ -45,9 +45,11 @@ void EditState::AddCategory(size_t category, const AvatarData* avatar) {
     const BodyCategoryData& data = mBodyData.mData[category];
     Slots& slots = mSlots[category];
     slots.view = data.mSceneView;
-    for (const auto& option : data.mBodyPartData) slots.optionColors.push_back(SwatchOrWhite(option->mQuickColorPreset, 0));
+    for (const auto& option : data.mBodyPartData)
+        slots.optionColors.push_back(SwatchOrWhite(option->mQuickColorPreset, 0));
     if (!avatar) {
-        if (!data.mQuickColorPreset.IsNull()) slots.color = SwatchOrWhite(data.mQuickColorPreset, DEFAULT_QUICK_COLORS[category]);
+        if (!data.mQuickColorPreset.IsNull())
+            slots.color = SwatchOrWhite(data.mQuickColorPreset, DEFAULT_QUICK_COLORS[category]);
         return;
     }
     const int choice = avatar->mCategoryChoice[category];
@@ -62,7 +64,8 @@ std::vector<int> EditState::OfferedOptions() const {
     std::vector<int> offered;
     for (int index = 0; const auto& option : CategoryData().mBodyPartData) {
         const bool allowed = mWeddingScene || !option->HasTag(BodyPartData::WEDDING_ONLY);
-        if (allowed && (Filter().empty() || option->HasTag(Filter()) || option->mElements.IsNull())) offered.push_back(index);
+        if (allowed && (Filter().empty() || option->HasTag(Filter()) || option->mElements.IsNull()))
+            offered.push_back(index);
         ++index;
     }
     return offered;
@@ -88,9 +91,11 @@ void EditState::SetCurrentColor(TintSet colors) {
 }
 
 std::string_view EditState::SceneName() const {
-    constexpr std::array<std::string_view, 4> NAMES{"Mini-scene-character-creator-face", "Mini-scene-character-creator-full",
-                                                    "Mini-scene-character-creator-legs", "Mini-scene-character-creator-hello"};
-    const ESceneView view = Current().view == ESceneView::Full && WearsWeddingSkirt() ? ESceneView::Hello : Current().view;
+    constexpr std::array<std::string_view, 4> NAMES{
+        "Mini-scene-character-creator-face", "Mini-scene-character-creator-full", "Mini-scene-character-creator-legs",
+        "Mini-scene-character-creator-hello"};
+    const ESceneView view =
+        Current().view == ESceneView::Full && WearsWeddingSkirt() ? ESceneView::Hello : Current().view;
     return static_cast<size_t>(view) < NAMES.size() ? NAMES[static_cast<size_t>(view)] : "";
 }
 
@@ -112,7 +117,8 @@ SceneCharacter EditState::CharacterWith(int option) const {
 
     EBodyPartRenderMask mask = CategoryData().GetOption(option)->mRenderMask;
     if (mask == EBodyPartRenderMask::None) {
-        mask = mCategory == ECategoryType::Shoes && WearsWeddingSkirt() ? EBodyPartRenderMask::FullNoSkirt : CategoryData().mRenderMask;
+        mask = mCategory == ECategoryType::Shoes && WearsWeddingSkirt() ? EBodyPartRenderMask::FullNoSkirt
+                                                                        : CategoryData().mRenderMask;
     }
     for (const CharacterStructureItem& row : CharacterStructure::Items()) {
         if (!Keeps(mask, row.StructureElement)) list.Hide(row.StructureElement);
@@ -139,7 +145,8 @@ TintSet EditState::ColorOf(size_t category, int option) const {
 
 void EditState::SetColorOf(size_t category, TintSet colors) {
     Slots& slots = mSlots[category];
-    (HasOwnColors(category, slots.choice) ? slots.optionColors[static_cast<size_t>(slots.choice)] : slots.color) = std::move(colors);
+    (HasOwnColors(category, slots.choice) ? slots.optionColors[static_cast<size_t>(slots.choice)] : slots.color) =
+        std::move(colors);
 }
 
 void EditState::AddOption(RenderList& list, size_t category, int option) const {
@@ -147,7 +154,8 @@ void EditState::AddOption(RenderList& list, size_t category, int option) const {
 }
 
 bool EditState::WearsWeddingSkirt() const {
-    const auto skirt = mBodyData.Category(ECategoryType::Skirt).GetOption(mSlots[static_cast<size_t>(ECategoryType::Skirt)].choice);
+    const auto skirt =
+        mBodyData.Category(ECategoryType::Skirt).GetOption(mSlots[static_cast<size_t>(ECategoryType::Skirt)].choice);
     return skirt && !skirt->mElements.empty() && skirt->mElements.front().mName == "Wedding";
 }
 

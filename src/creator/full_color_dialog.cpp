@@ -19,7 +19,9 @@ constexpr size_t MOST_CHANNELS = SpriteShaderTintColors::CHANNEL_COUNT;
 FullColorDialog::FullColorDialog(Node& panel) : Wrapper(panel) {
     for (size_t count = 1; count <= MOST_CHANNELS; ++count) {
         for (size_t channel = 0; channel < count; ++channel) {
-            ContentOf(count, channel).Require<Button>("ColorItemCustom").Clicked.Add(*this, [this, channel] { ColorSelected(nullptr, static_cast<int>(channel)); });
+            ContentOf(count, channel).Require<Button>("ColorItemCustom").Clicked.Add(*this, [this, channel] {
+                ColorSelected(nullptr, static_cast<int>(channel));
+            });
         }
     }
 }
@@ -28,7 +30,8 @@ void FullColorDialog::SetColors(const std::vector<ColorList>& lists) {
     for (ColorItem* item : mColorItems | std::views::join) item->Delete();
     const size_t count = std::min(lists.size(), MOST_CHANNELS);
     mColorItems.assign(count, {});
-    for (size_t tab = 1; tab <= MOST_CHANNELS; ++tab) GetNode().Require(fmt::format("Color{}", tab)).SetActive(tab == count);
+    for (size_t tab = 1; tab <= MOST_CHANNELS; ++tab)
+        GetNode().Require(fmt::format("Color{}", tab)).SetActive(tab == count);
     RebuildLayout(GetNode());
     for (size_t channel = 0; channel < count; ++channel) BuildGrid(count, channel, *lists[channel]);
 }

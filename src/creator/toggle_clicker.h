@@ -10,7 +10,8 @@ namespace harvelle {
 /// Passes the right clicks on its object on.
 class ToggleClicker final : public Component, public PointerHandler {
 public:
-    ToggleClicker(Node& node, std::function<void()> onRightClick) : Component(node), mOnRightClick(std::move(onRightClick)) {}
+    ToggleClicker(Node& node, std::function<void()> onRightClick)
+        : Component(node), mOnRightClick(std::move(onRightClick)) {}
 
     void OnPointerClick(const PointerEvent& event) override {
         if (event.button == PointerButton::Right) mOnRightClick();

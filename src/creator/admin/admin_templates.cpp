@@ -26,9 +26,12 @@ Element AddMenu(Element preview, std::string name, int row) {
 }
 
 void AddMenus(Element preview) {
-    constexpr std::array<std::array<const char*, 2>, 4> ENTRIES{
-        {{"AdminCategory", "Category"}, {"AdminEntry", "Option"}, {"AdminQuickColors", "Swatches"}, {"AdminFullColors", "Palettes"}}};
-    const Element menu = AddMenu(preview, "AdminMenu", 0).Filled(WHITE, PILL).With<ToggleGroup>(/*allowSwitchOff=*/true);
+    constexpr std::array<std::array<const char*, 2>, 4> ENTRIES{{{"AdminCategory", "Category"},
+                                                                 {"AdminEntry", "Option"},
+                                                                 {"AdminQuickColors", "Swatches"},
+                                                                 {"AdminFullColors", "Palettes"}}};
+    const Element menu =
+        AddMenu(preview, "AdminMenu", 0).Filled(WHITE, PILL).With<ToggleGroup>(/*allowSwitchOff=*/true);
     for (const auto& [name, text] : ENTRIES) {
         const Element entry = MakeFilterChip(menu.Add(name).Grow(), text, /*clearable=*/true).Row(0, {8, 0});
         entry.Add("Highlighted").Floating().Filled(CLEAR, PILL).Outline(ACTION, 4).Hidden();
@@ -56,9 +59,16 @@ Element AddDialog(Element panel, Element preview, std::string name) {
 }
 
 void AddRadioRow(Element dialog, const std::string& name, std::string caption, int row) {
-    const Element selector = dialog.Add(name + "Selector").Top(RADIO_HEIGHT, {PADDING, TITLE_HEIGHT + RADIO_HEIGHT * static_cast<float>(row), TAGS_WIDTH + PADDING, 0});
+    const Element selector = dialog.Add(name + "Selector")
+                                 .Top(RADIO_HEIGHT, {PADDING, TITLE_HEIGHT + RADIO_HEIGHT * static_cast<float>(row),
+                                                     TAGS_WIDTH + PADDING, 0});
     AddLabel(selector, "Caption", std::move(caption), BADGE.In(SOFT_INK)).Top(36);
-    MakeScroll(selector, Scroll::Horizontal, name + "Content").Row(4, {}, LEFT).HugWidth().Exclusive().Parent().Fill({0, 36, 0, 0});
+    MakeScroll(selector, Scroll::Horizontal, name + "Content")
+        .Row(4, {}, LEFT)
+        .HugWidth()
+        .Exclusive()
+        .Parent()
+        .Fill({0, 36, 0, 0});
 }
 
 /// What the category's and the option's dialog share. Their first row is left free.
@@ -67,9 +77,11 @@ Element AddCatalogueDialog(Element panel, Element preview, std::string name, std
     AddLabel(dialog, std::move(titleName), "", MESSAGE).Top(TITLE_HEIGHT, {PADDING + 8, 4, 100, 0});
     AddRadioRow(dialog, "RenderTemplate", "Thumbnail", 1);
     AddRadioRow(dialog, "RenderMask", "Mask", 2);
-    AddInput(dialog, "InputTag", "Tag", 0, {}).At(TOP_RIGHT, {PADDING + 84, TITLE_HEIGHT + 8}, {TAG_ROW_SIZE.x - 84, 80});
+    AddInput(dialog, "InputTag", "Tag", 0, {})
+        .At(TOP_RIGHT, {PADDING + 84, TITLE_HEIGHT + 8}, {TAG_ROW_SIZE.x - 84, 80});
     AddIconButton(dialog, "SubmitTag", "Plus", Tone::Tool, 76).At(TOP_RIGHT, {PADDING, TITLE_HEIGHT + 10});
-    MakeScroll(dialog.Add("TagsList").Right(TAG_ROW_SIZE.x, {0, TITLE_HEIGHT + 100, PADDING, 16}), Scroll::Vertical, "TagsContent");
+    MakeScroll(dialog.Add("TagsList").Right(TAG_ROW_SIZE.x, {0, TITLE_HEIGHT + 100, PADDING, 16}), Scroll::Vertical,
+               "TagsContent");
     return dialog;
 }
 
@@ -78,7 +90,10 @@ void AddColorsDialog(Element panel, Element preview) {
     const Element modes = dialog.Add("ColorClickType").Row(8, {}, LEFT).Exclusive();
     for (const char* mode : {"Move", "Delete"}) MakeFilterChip(modes.Add(mode), mode);
     modes["Move"].Get<Toggle>().SetOn(true);
-    MakeScroll(dialog.Add("SetSelector").Height(MENU_HEIGHT), Scroll::Horizontal).Row(4, {}, LEFT).HugWidth().Exclusive();
+    MakeScroll(dialog.Add("SetSelector").Height(MENU_HEIGHT), Scroll::Horizontal)
+        .Row(4, {}, LEFT)
+        .HugWidth()
+        .Exclusive();
     MakeScroll(dialog.Add("ColorList").Grow(), Scroll::Vertical).With<ReorderGrid>();
 }
 
@@ -86,7 +101,8 @@ void AddWheelSide(Element wheel) {
     constexpr float WIDTH = 300, BOTTOM_BAR = 164;
     RectTransform& main = RectOf(wheel["MainPanel"]);
     main.SetOffsetMax({-WIDTH, main.OffsetMax().y});
-    const Element side = wheel.Add("AdminRightSide").Right(WIDTH - PADDING, {0, 16, PADDING, BOTTOM_BAR}).Column(12).Clip();
+    const Element side =
+        wheel.Add("AdminRightSide").Right(WIDTH - PADDING, {0, 16, PADDING, BOTTOM_BAR}).Column(12).Clip();
     AddInput(side, "ColorInput", "", 0, {}).Height(84);
     AddButton(side, "AdminAddFullColor", "Palette", Tone::Tool, "Plus").Height(84);
     side.Add("RecentColors").Grid(Vec2(50), Vec2(0));
@@ -109,12 +125,14 @@ Template AdminTagItemTemplate(std::string text) {
     return {"AdminTagItem", [text = std::move(text)](Node& root) {
                 const Element row = MakeCheckBox(root, text).Size(TAG_ROW_SIZE.x, TAG_ROW_SIZE.y);
                 row["Text"].Grow().GetNode().SetName("Label");
-                AddIcon(row.Add("Background").Size(TAG_ROW_SIZE.y, TAG_ROW_SIZE.y).Solid(), "Icon", "Grip", 36, SOFT_INK);
+                AddIcon(row.Add("Background").Size(TAG_ROW_SIZE.y, TAG_ROW_SIZE.y).Solid(), "Icon", "Grip", 36,
+                        SOFT_INK);
             }};
 }
 
 Template RecentColorTemplate() {
-    return {"RecentColor", [](Node& root) { Element(root).Solid().With<Button>().Add("Image").Fill(4).Filled(INK, 12); }};
+    return {"RecentColor",
+            [](Node& root) { Element(root).Solid().With<Button>().Add("Image").Fill(4).Filled(INK, 12); }};
 }
 
 }  // namespace harvelle

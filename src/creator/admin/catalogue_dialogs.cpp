@@ -22,7 +22,8 @@ RadioList& AddRadioList(Node& panel, std::string_view name) {
 /// The category's filters, then its options' tags, with repeats.
 std::vector<std::string> TagsOf(const BodyCategoryData& category) {
     std::vector<std::string> tags = category.mFilters;
-    for (const auto& option : category.mBodyPartData) tags.insert(tags.end(), option->mTags.begin(), option->mTags.end());
+    for (const auto& option : category.mBodyPartData)
+        tags.insert(tags.end(), option->mTags.begin(), option->mTags.end());
     return tags;
 }
 
@@ -44,9 +45,12 @@ AdminCategoryDialog::AdminCategoryDialog(Node& panel, CharacterCreator& creator,
       mRenderMasks(AddRadioList<EBodyPartRenderMask>(panel, "RenderMask")),
       mTags(Spawn<TagList>(panel)) {
     // The creator takes the scene views when it opens, so rebuilding it would show nothing new.
-    mSceneViews.Selected.Add(*this, [this](size_t index) { Change(Category().mSceneView, static_cast<ESceneView>(index), false); });
-    mRenderTemplates.Selected.Add(*this, [this](size_t index) { Change(Category().mRenderTemplate, static_cast<EBodyPartTemplate>(index)); });
-    mRenderMasks.Selected.Add(*this, [this](size_t index) { Change(Category().mRenderMask, static_cast<EBodyPartRenderMask>(index)); });
+    mSceneViews.Selected.Add(
+        *this, [this](size_t index) { Change(Category().mSceneView, static_cast<ESceneView>(index), false); });
+    mRenderTemplates.Selected.Add(
+        *this, [this](size_t index) { Change(Category().mRenderTemplate, static_cast<EBodyPartTemplate>(index)); });
+    mRenderMasks.Selected.Add(
+        *this, [this](size_t index) { Change(Category().mRenderMask, static_cast<EBodyPartRenderMask>(index)); });
     mTags.Changed.Add(*this, [this](const std::vector<std::string>& tags) {
         Category().mFilters = tags;
         MarkEdited();
@@ -76,8 +80,10 @@ AdminBodyPartDialog::AdminBodyPartDialog(Node& panel, CharacterCreator& creator,
       mTags(Spawn<TagList>(panel)) {
     panel.Require<Toggle>("Male").ValueChanged.Add(*this, [this](bool on) { Change(Option().mMale, on); });
     panel.Require<Toggle>("Female").ValueChanged.Add(*this, [this](bool on) { Change(Option().mFemale, on); });
-    mRenderTemplates.Selected.Add(*this, [this](size_t index) { Change(Option().mRenderTemplate, static_cast<EBodyPartTemplate>(index)); });
-    mRenderMasks.Selected.Add(*this, [this](size_t index) { Change(Option().mRenderMask, static_cast<EBodyPartRenderMask>(index)); });
+    mRenderTemplates.Selected.Add(
+        *this, [this](size_t index) { Change(Option().mRenderTemplate, static_cast<EBodyPartTemplate>(index)); });
+    mRenderMasks.Selected.Add(
+        *this, [this](size_t index) { Change(Option().mRenderMask, static_cast<EBodyPartRenderMask>(index)); });
     mTags.Changed.Add(*this, [this](const std::vector<std::string>& tags) {
         Option().mTags = tags.empty() ? NullableList<std::string>() : NullableList<std::string>(tags);
         MarkEdited();

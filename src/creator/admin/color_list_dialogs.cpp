@@ -27,7 +27,9 @@ AdminColorsDialog::AdminColorsDialog(Node& panel, CharacterCreator& creator, Tog
     mGrid.Reordered.Add(*this, [this] {
         if (IsActive()) RefreshColorsFromItems();
     });
-    panel.Require<Toggle>("ColorClickType/Delete").ValueChanged.Add(*this, [this](bool deleting) { mGrid.SetLocked(deleting); });
+    panel.Require<Toggle>("ColorClickType/Delete").ValueChanged.Add(*this, [this](bool deleting) {
+        mGrid.SetLocked(deleting);
+    });
 }
 
 void AdminColorsDialog::ShowSwatches(const std::vector<TintSet>& swatches, int colorCount, bool withSetSelector) {
@@ -70,7 +72,8 @@ void AdminQuickColorsDialog::WriteBack(std::vector<TintSet> swatches) {
     Creator().Colors().RefreshQuickColors();
 }
 
-AdminFullColorsDialog::AdminFullColorsDialog(Node& panel, CharacterCreator& creator, Toggle& menuEntry, const BodyData& bodyData)
+AdminFullColorsDialog::AdminFullColorsDialog(Node& panel, CharacterCreator& creator, Toggle& menuEntry,
+                                             const BodyData& bodyData)
     : AdminColorsDialog(panel, creator, menuEntry) {
     std::vector<std::string> names;
     for (const auto& [name, colors] : bodyData.mFullColorSets) names.push_back(name);

@@ -28,7 +28,8 @@ private:
 /// Edits the swatches of the chosen option, or else of its category.
 class AdminQuickColorsDialog final : public AdminColorsDialog {
 public:
-    AdminQuickColorsDialog(Node& panel, CharacterCreator& creator, Toggle& menuEntry) : AdminColorsDialog(panel, creator, menuEntry) {}
+    AdminQuickColorsDialog(Node& panel, CharacterCreator& creator, Toggle& menuEntry)
+        : AdminColorsDialog(panel, creator, menuEntry) {}
 
 private:
     bool HasSomethingToEdit() const override;

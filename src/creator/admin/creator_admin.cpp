@@ -31,7 +31,7 @@ Node& WithAdminParts(Node& creator) {
 
 AdminBackground& AddBackground(Node& backdrop) {
     std::vector<std::shared_ptr<const Sprite>> sprites;
-    for (const char* path : {"Sets/Beach/sky", "Sets/Cafe/room", "Sets/HeartTitle/backdrop"}) {
+    for (const char* path : {"Sets/Cafe/room", "Sets/HeartTitle/backdrop"}) {
         sprites.push_back(ResourceManager::GetInstance().Load<Sprite>(path));
     }
     backdrop.SetPosition(SCENE_SIZE * Vec2(-0.5f, 0.5f));
@@ -47,10 +47,14 @@ CreatorAdmin::CreatorAdmin(Node& node, CharacterCreator& creator, CreatorHost& h
       mHost(host),
       mMenu(WithAdminParts(node).Require("PanelCharacter/AdminMenu")),
       mTools(node.Require("PanelCharacter/AdminMenu2")),
-      mCategoryDialog(Spawn<AdminCategoryDialog>(node.Require("Panel/AdminCategory"), creator, mMenu.Require<Toggle>("AdminCategory"))),
-      mBodyPartDialog(Spawn<AdminBodyPartDialog>(node.Require("Panel/AdminBodyPart"), creator, mMenu.Require<Toggle>("AdminEntry"))),
-      mQuickColorsDialog(Spawn<AdminQuickColorsDialog>(node.Require("Panel/AdminColors"), creator, mMenu.Require<Toggle>("AdminQuickColors"))),
-      mFullColorsDialog(Spawn<AdminFullColorsDialog>(node.Require("Panel/AdminColors"), creator, mMenu.Require<Toggle>("AdminFullColors"), host.GetBodyData())),
+      mCategoryDialog(Spawn<AdminCategoryDialog>(node.Require("Panel/AdminCategory"), creator,
+                                                 mMenu.Require<Toggle>("AdminCategory"))),
+      mBodyPartDialog(Spawn<AdminBodyPartDialog>(node.Require("Panel/AdminBodyPart"), creator,
+                                                 mMenu.Require<Toggle>("AdminEntry"))),
+      mQuickColorsDialog(Spawn<AdminQuickColorsDialog>(node.Require("Panel/AdminColors"), creator,
+                                                       mMenu.Require<Toggle>("AdminQuickColors"))),
+      mFullColorsDialog(Spawn<AdminFullColorsDialog>(node.Require("Panel/AdminColors"), creator,
+                                                     mMenu.Require<Toggle>("AdminFullColors"), host.GetBodyData())),
       mWheelSide(Spawn<WheelAdminSide>(creator.Colors().Wheel())) {
     for (AdminDialog* dialog : {&mCategoryDialog, &mBodyPartDialog, &mQuickColorsDialog, &mFullColorsDialog}) {
         dialog->Edited.Add(*this, [this] { MarkDataChanged(); });
@@ -64,7 +68,8 @@ CreatorAdmin::CreatorAdmin(Node& node, CharacterCreator& creator, CreatorHost& h
     creator.CategoryRightClicked.Add(*this, [this](Toggle& item) { OnRightClick(item, mCategoryDialog); });
     creator.OptionRightClicked.Add(*this, [this](Toggle& item) { OnRightClick(item, mBodyPartDialog); });
     creator.Colors().SwatchRightClicked.Add(*this, [this](size_t index) { DeleteQuickColor(index); });
-    creator.Colors().Palette().RightClicked.Add(*this, [this](size_t channel, size_t index) { DeleteFullColor(channel, index); });
+    creator.Colors().Palette().RightClicked.Add(
+        *this, [this](size_t channel, size_t index) { DeleteFullColor(channel, index); });
 }
 
 void CreatorAdmin::BindTools() {
@@ -112,7 +117,10 @@ void CreatorAdmin::OnAdminAddQuickColor() {
 }
 
 void CreatorAdmin::OnAdminAddFullColor() {
-    mCreator.State().Palette().at(static_cast<size_t>(mCreator.Colors().WheelChannel()))->push_back(mWheelSide.WheelColor());
+    mCreator.State()
+        .Palette()
+        .at(static_cast<size_t>(mCreator.Colors().WheelChannel()))
+        ->push_back(mWheelSide.WheelColor());
     mWheelSide.AddRecentColor(mWheelSide.WheelColor());
     OnPaletteEdited();
 }
@@ -151,8 +159,10 @@ void CreatorAdmin::MarkDataChanged() {
 void CreatorAdmin::AutoSaveData() {
     mAutoSaveTime.reset();
     const std::filesystem::path file = mHost.AdminOutput();
-    if (const std::error_code error = file.empty() ? std::error_code() : WriteFileAtomically(file, mHost.GetBodyData().ToJson())) {
-        const std::string message = fmt::format("The body catalogue could not be written to {}: {}", file.string(), error.message());
+    if (const std::error_code error =
+            file.empty() ? std::error_code() : WriteFileAtomically(file, mHost.GetBodyData().ToJson())) {
+        const std::string message =
+            fmt::format("The body catalogue could not be written to {}: {}", file.string(), error.message());
         Log::Report("{}", message);
         Spawn<MessageWindow>(EscapeRichText(message), mHost.Dialogs());
         return;

@@ -14,9 +14,11 @@ class RadioList final : public Wrapper {
 public:
     RadioList(Node& content, const std::vector<std::string>& labels) : Wrapper(content) {
         for (size_t index = 0; index < labels.size(); ++index) {
-            content.Instantiate(FilterItemTemplate(labels[index])).Require<Toggle>().ValueChanged.Add(*this, [this, index](bool on) {
-                if (on) Selected(index);
-            });
+            content.Instantiate(FilterItemTemplate(labels[index]))
+                .Require<Toggle>()
+                .ValueChanged.Add(*this, [this, index](bool on) {
+                    if (on) Selected(index);
+                });
         }
     }
 

@@ -8,9 +8,12 @@
 
 namespace harvelle {
 
-TagList::TagList(Node& dialog) : Wrapper(dialog.Require("TagsList")), mRows(GetNode().Require("Viewport/TagsContent").Add<ReorderGrid>()) {
+TagList::TagList(Node& dialog)
+    : Wrapper(dialog.Require("TagsList")), mRows(GetNode().Require("Viewport/TagsContent").Add<ReorderGrid>()) {
     mRows.Reordered.Add(*this, [this] { Report(); });
-    dialog.Require<Button>("SubmitTag").Clicked.Add(*this, [this, &field = dialog.Require<TextInput>("InputTag")] { Submit(field.Text()); });
+    dialog.Require<Button>("SubmitTag").Clicked.Add(*this, [this, &field = dialog.Require<TextInput>("InputTag")] {
+        Submit(field.Text());
+    });
 }
 
 void TagList::Clear() {

@@ -24,7 +24,11 @@ WheelAdminSide::WheelAdminSide(ColorWheel& wheel) : Wrapper(wheel.GetNode().Requ
 
     mRecentColors.fill(Color::Black());
     for (const Color& recent : mRecentColors) {
-        GetNode().Require("RecentColors").Instantiate(RecentColorTemplate()).Require<Button>().Clicked.Add(*this, [&wheel, &recent] { wheel.SetWheelFromRGB(recent); });
+        GetNode()
+            .Require("RecentColors")
+            .Instantiate(RecentColorTemplate())
+            .Require<Button>()
+            .Clicked.Add(*this, [&wheel, &recent] { wheel.SetWheelFromRGB(recent); });
     }
     ShowRecentColors();
 }
@@ -38,7 +42,8 @@ void WheelAdminSide::AddRecentColor(Color color) {
 
 void WheelAdminSide::ShowRecentColors() const {
     const auto swatches = GetNode().Require("RecentColors").Children();
-    for (size_t place = 0; place < swatches.size(); ++place) swatches[place]->Require<Graphic>("Image").SetColor(mRecentColors[place]);
+    for (size_t place = 0; place < swatches.size(); ++place)
+        swatches[place]->Require<Graphic>("Image").SetColor(mRecentColors[place]);
 }
 
 }  // namespace harvelle

@@ -126,7 +126,11 @@ Element AddChoiceTile(Element parent, std::string name, std::string text, std::s
 }
 
 Element AddCheckBox(Element parent, std::string name, std::string text) {
-    const Element row = parent.Add(std::move(name)).Height(TOUCH_TARGET).Row(20, {}, LEFT);
+    return MakeCheckBox(parent.Add(std::move(name)), std::move(text));
+}
+
+Element MakeCheckBox(Element self, std::string text) {
+    const Element row = self.Height(TOUCH_TARGET).Row(20, {}, LEFT);
     const Element box = row.Add("Box").Size(56, 56).Filled(WHITE, 18);
     AddLabel(row, "Text", std::move(text));
     row.GetNode().Add<ToggleSwapTint>().SelectOnly = false;

@@ -49,6 +49,7 @@ Element AddCategoryButton(Element parent, std::string name, std::string_view ico
 Element AddChoiceTile(Element parent, std::string name, std::string text, std::string_view icon = {});
 /// A tick box and its label. A tap also clears it, and it joins no group.
 Element AddCheckBox(Element parent, std::string name, std::string text);
+Element MakeCheckBox(Element self, std::string text);
 /// See `MakeColorDisc`.
 Element MakeSwatch(Element self);
 
