@@ -5,9 +5,12 @@
 #include <CLI/CLI.hpp>
 #include <cmath>
 #include <fstream>
+#include <utility>
 
 #include "platform/system/drawing_services.h"
+#include "platform/system/interruption.h"
 #include "scenes/projector.h"
+#include "service/film/film.h"
 
 namespace harvelle {
 namespace {
@@ -51,9 +54,26 @@ void WriteStills(Projector& projector, const std::vector<double>& times, const f
     }
 }
 
+void WriteFilmWithProgress(const FilmPlan& plan, const Options& options) {
+    Interruption::Catch();
+    int reported = -1;
+    const auto report = [&](double share) {
+        const auto percent = static_cast<int>(share * 100);
+        if (std::exchange(reported, percent) == percent) return;
+        fmt::print("{}{}%\n", PROGRESS_LINE, percent);
+        std::fflush(stdout);
+    };
+    WriteFilm(plan, options.width, options.output, [&](double share) {
+        if (Interruption::IsRequested()) throw std::runtime_error("interrupted");
+        report(share);
+    });
+    report(1);
+}
+
 void Render(const Options& options) {
     ScenesSequence playList = ReadPlayList(options.playList);
     const DrawingServices services;
+    if (options.times.empty()) return WriteFilmWithProgress({std::move(playList), *RequireMusics()}, options);
     Projector projector(std::move(playList), options.Size());
     WriteStills(projector, options.times, options.output);
 }
@@ -65,8 +85,8 @@ int main(int argc, char** argv) try {
     harvelle::Options options;
     CLI::App app("Plays a play list without a window.", "harvelle-render");
     app.add_option("playlist", options.playList, "The play list, as JSON")->required();
-    app.add_option("-o,--output", options.output, "The folder for the stills")->required();
-    app.add_option("--at", options.times, "Seconds to draw as 0.png, 1.png, ...")->required();
+    app.add_option("-o,--output", options.output, "The film (MP4), or with --at the folder for the stills")->required();
+    app.add_option("--at", options.times, "Seconds to draw as 0.png, 1.png, ... in place of a film");
     app.add_option("--width", options.width, "In pixels; the picture is always 16:9")
         ->check(CLI::Range(16, 7680))
         ->capture_default_str();

@@ -48,6 +48,13 @@ std::error_code WriteFileAtomically(const std::filesystem::path& file, std::stri
     return {};
 }
 
+std::error_code MoveFileDurably(const std::filesystem::path& from, const std::filesystem::path& to) {
+    const FileDescriptor handle(open(from.c_str(), O_RDONLY | O_CLOEXEC));
+    if (!handle || fsync(handle.Get()) != 0 || rename(from.c_str(), to.c_str()) != 0) return LastError();
+    SyncFolder(to.parent_path());
+    return {};
+}
+
 std::error_code CreatePrivateFolder(const std::filesystem::path& folder) {
     namespace fs = std::filesystem;
     std::error_code error;

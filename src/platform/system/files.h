@@ -15,6 +15,9 @@ std::optional<std::string> ReadFile(const std::filesystem::path& file);
 /// file holds all of the old bytes or all of the new ones. A file has one writer at a time.
 [[nodiscard]] std::error_code WriteFileAtomically(const std::filesystem::path& file, std::string_view bytes);
 
+/// Renames a finished file, within its file system, so that it is whole under its new name even after a power cut.
+[[nodiscard]] std::error_code MoveFileDurably(const std::filesystem::path& from, const std::filesystem::path& to);
+
 /// Makes the folder where it is missing, for its owner only.
 [[nodiscard]] std::error_code CreatePrivateFolder(const std::filesystem::path& folder);
 

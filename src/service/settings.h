@@ -1,0 +1,28 @@
+#pragma once
+
+#include <chrono>
+#include <filesystem>
+#include <functional>
+#include <string>
+
+namespace harvelle {
+
+struct ServiceSettings {
+    std::filesystem::path dataFolder;
+    /// What the addresses of films and thumbnails start with.
+    std::string publicUrl;
+    /// Empty to deliver mail as files.
+    std::string smtpUrl;
+    std::string mailFrom = "harvelle@localhost";
+    int currentVersion = 2;
+    int lastAcceptableVersion = 2;
+    /// How many films are made at a time.
+    int renders = 2;
+    int filmWidth = 1920;
+    /// In seconds since 1970; called on any thread.
+    std::function<std::int64_t()> now = [] {
+        return std::chrono::system_clock::to_time_t(std::chrono::system_clock::now());
+    };
+};
+
+}  // namespace harvelle
