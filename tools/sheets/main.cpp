@@ -29,6 +29,7 @@ int main(int argc, char** argv) try {
     scenes->add_option("--texts", options.fillings, "What fills the slots")
         ->check(CLI::IsMember({"default", "longest", "icons", "empty"}));
     scenes->add_option("--width", options.width, "Of one frame")->check(CLI::Range(160, 1920));
+    scenes->add_flag("--still", options.stillOnly, "Only the moment that the catalogue shows");
     scenes->add_flag("--swap", options.swapped, "Exchanges the two");
     CLI11_PARSE(app, argc, argv);
 

@@ -17,6 +17,7 @@ struct StripOptions {
     std::vector<std::string> fillings;
     int couple = 0;
     bool swapped = false;
+    bool stillOnly = false;  ///< just the moment that the catalogue shows
     int width = 480;
 };
 
