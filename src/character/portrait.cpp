@@ -21,6 +21,18 @@ ui::Element AddPortraitImage(ui::Element box, PortraitCrop crop) {
     return image;
 }
 
+ui::Element AddCroppedPortraitImage(ui::Element box, PortraitCrop crop, ui::Insets margin) {
+    const auto fromTop = [](float y) { return 0.5f + (y - STANDING_VIEW.centre.y) / STANDING_VIEW.height; };
+    const Rect uv{{0, fromTop(crop.top)}, {1, fromTop(crop.bottom)}};
+    const Vec2 shape = Vec2(STANDING_VIEW.pixels) * uv.Size();
+    const ui::Element image = ui::AddTexture(box, "TextureImage");
+    image.Get<TextureImage>().SetUvRect(uv);
+    box.BySize([image, shape, margin](ui::Element, Vec2 size) {
+        image.At(ui::TOP, {0, margin.top}, shape * (size.y - margin.top - margin.bottom) / shape.y);
+    });
+    return image;
+}
+
 void AddPortrait(Node& owner, std::string_view imagePath, const PortraitView& view, bool facingLeft) {
     const Vec2 facing{facingLeft ? -1 : 1, 1};
     Node& rig = owner.Instantiate(CharacterTemplate());

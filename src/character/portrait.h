@@ -37,6 +37,9 @@ inline constexpr PortraitCrop HEAD_AND_SHOULDERS{50, 500};
 /// the box, so the box or a stage around it must clip.
 ui::Element AddPortraitImage(ui::Element box, PortraitCrop crop);
 
+/// The same where nothing can clip: the image shows only the crop, and is as high as the box within `margin`.
+ui::Element AddCroppedPortraitImage(ui::Element box, PortraitCrop crop, ui::Insets margin);
+
 /// Adds "CharacterContainer", "RenderCamera" and a `Portrait` to `owner`, which has a `TextureImage` at `imagePath`.
 void AddPortrait(Node& owner, std::string_view imagePath, const PortraitView& view = STANDING_VIEW,
                  bool facingLeft = false);

@@ -1,0 +1,32 @@
+#include "editor/app.h"
+
+#include "character/preload_table.h"
+#include "editor/catalogues.h"
+#include "editor/interface_template.h"
+#include "online/web/video_render_api.h"
+#include "platform/audio/audio_source.h"
+#include "platform/system/key_value_store.h"
+#include "scenes/scene_objects.h"
+
+namespace harvelle {
+namespace {
+
+VideoEditor& Assemble(Node& root, const App::Options& options) {
+    Services::Emplace<KeyValueStore>(options.data);
+    Services::Emplace<AnalyticsBackEnds>(options.analytics);
+    Services::Emplace<ResourceManager::PreloadTable>(SetupPreloads());
+    Catalogues::Init();
+    if (options.service) VideoRenderApi::GetInstance().SetBaseUrl(*options.service);
+    // WIRE service: otherwise start the bundled one
+
+    root.Instantiate(ScenesTemplate());
+    root.Instantiate(SceneCamerasTemplate());
+    root.AddChild("Music").Add<AudioSource>();
+    return root.Instantiate(InterfaceTemplate()).Add<VideoEditor>(options.editor);
+}
+
+}  // namespace
+
+App::App(const Options& options) : mEngine(options.engine), mEditor(Assemble(mEngine.Root(), options)) {}
+
+}  // namespace harvelle
