@@ -53,6 +53,8 @@ struct WebProtocol {
         RenderJsonNoVideoData,
     };
 
+    static constexpr bool IsRefusal(int code) { return code >= AuthNoSession; }
+
     static constexpr std::string_view GET_APP_VERSION_ACTION = "appversion.php";
     static constexpr std::string_view AUTH_EMAIL_REQUEST_CODE_ACTION = "auth/requesttemppass.php";
     static constexpr std::string_view AUTH_EMAIL_LOGIN_WITH_CODE_ACTION = "auth/logintemppass.php";

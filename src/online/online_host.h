@@ -1,0 +1,19 @@
+#pragma once
+
+#include "foundation/ui/dialog_host.h"
+
+namespace harvelle {
+
+/// What the online screens need of the app's controller.
+class OnlineHost : public virtual DialogHost {
+public:
+    /// The user record has been replaced by a new one.
+    virtual void RefreshUserData() = 0;
+    /// Rebuilds the cards of the home screen.
+    virtual void RefreshVideos() = 0;
+
+protected:
+    ~OnlineHost() = default;
+};
+
+}  // namespace harvelle
