@@ -7,9 +7,9 @@
 
 #include "editor/tabs.h"
 #include "foundation/records/video_data.h"
-#include "foundation/ui/dialog_host.h"
 #include "foundation/ui/screen_metrics.h"
 #include "online/analytics/analytics.h"
+#include "online/online_host.h"
 #include "scenes/full_video_render.h"
 
 namespace harvelle {
@@ -24,7 +24,7 @@ class WorkingWindow;
 
 /// The application controller, on the interface root. It makes and owns every screen and renderer, steps them once a
 /// frame in a fixed order, lays them out, and navigates between them. Each change to the user record is saved at once.
-class VideoEditor final : public Behaviour, public DialogHost, public SceneHost {
+class VideoEditor final : public Behaviour, public OnlineHost, public SceneHost {
 public:
     struct Settings {
         /// The product's web site, without a trailing slash.
@@ -85,7 +85,7 @@ public:
     void ReturnFromCharacterCreator(std::shared_ptr<AvatarData> newAvatar);
 
     /// Rebuilds the home cards.
-    void RefreshVideos();
+    void RefreshVideos() override;
     void RefreshScenes();
     void RefreshMyScenes();
     void RefreshMusicItems();

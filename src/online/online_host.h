@@ -5,10 +5,8 @@
 namespace harvelle {
 
 /// What the online screens need of the app's controller.
-class OnlineHost : public virtual DialogHost {
+class OnlineHost : public DialogHost {
 public:
-    /// The user record has been replaced by a new one.
-    virtual void RefreshUserData() = 0;
     /// Rebuilds the cards of the home screen.
     virtual void RefreshVideos() = 0;
 

@@ -1,6 +1,8 @@
 #include "editor/home/home_template.h"
 
 #include "foundation/ui/widgets.h"
+#include "online/account/settings_panel.h"
+#include "online/export/exported_videos_panel.h"
 
 namespace harvelle {
 
@@ -88,16 +90,13 @@ void BuildLayout(Element layout, bool landscape) {
         AddLabel(header, "PageTitle", "", PAGE_TITLE).Fill({0, 0, 280, 0});
         AddWordMark(header, 76).At(RIGHT, {-12, 0});
     }
-    const auto addPanel = [&](std::string name) {
-        return layout.Add(std::move(name))
-            .Fill(landscape ? Insets(0, TOP_BAR_HEIGHT, 0, 0) : Insets(0, HEADER_HEIGHT, 0, BOTTOM_BAR_HEIGHT));
-    };
+    const Insets bars = landscape ? Insets(0, TOP_BAR_HEIGHT, 0, 0) : Insets(0, HEADER_HEIGHT, 0, BOTTOM_BAR_HEIGHT);
     // The videos cover the avatars, which stay active beneath them.
-    BuildCardList(addPanel("PanelMyAvatars"), AVATARS, landscape);
-    BuildCardList(addPanel("PanelMyVideos"), VIDEOS, landscape);
-    // WIRE online: build into these two
-    addPanel("PanelExportedVideos").Hidden();
-    addPanel("PanelSettings").Hidden();
+    BuildCardList(layout.Add("PanelMyAvatars").Fill(bars), AVATARS, landscape);
+    BuildCardList(layout.Add("PanelMyVideos").Fill(bars), VIDEOS, landscape);
+    for (const Template& panel : {ExportedVideosPanelTemplate(landscape), SettingsPanelTemplate(landscape)}) {
+        Element(layout.GetNode().Instantiate(panel)).Fill(bars).Hidden();
+    }
     AddTabBar(layout, landscape);
 }
 

@@ -24,14 +24,17 @@ constexpr std::string_view AVATAR_CARDS = "AvatarSelector/Viewport/Content";
 
 }  // namespace
 
-MainScreen::Layout::Layout(Node& node, MainScreen& screen)
+MainScreen::Layout::Layout(Node& node, MainScreen& screen, bool landscape)
     : root(node),
       myVideos(node.Require("PanelMyVideos")),
       myAvatars(node.Require("PanelMyAvatars")),
-      tabs(node.Require("NavigationPanel/Tabs"), TABS, [&screen](size_t tab) {
-          screen.mCurrentTab = static_cast<HomeTab>(tab);
-          screen.SetOrientation();
-      }) {
+      tabs(node.Require("NavigationPanel/Tabs"), TABS,
+           [&screen](size_t tab) {
+               screen.mCurrentTab = static_cast<HomeTab>(tab);
+               screen.SetOrientation();
+           }),
+      exportedVideos(node.Require("PanelExportedVideos"), screen.mVideoEditor, landscape),
+      settings(node.Require("PanelSettings"), screen.mVideoEditor) {
     VideoEditor& editor = screen.mVideoEditor;
     myVideos.Require<Button>("VideoItemAdd/AddButton").Clicked.Add(screen, [&editor] {
         editor.OnAddNewVideo(VideoEditor::NEW_VIDEO);
@@ -42,7 +45,7 @@ MainScreen::Layout::Layout(Node& node, MainScreen& screen)
 MainScreen::MainScreen(Node& root, VideoEditor& editor)
     : mRootObject(root),
       mVideoEditor(editor),
-      mLayouts{{{root.Require("Portrait"), *this}, {root.Require("Landscape"), *this}}} {
+      mLayouts{{{root.Require("Portrait"), *this, false}, {root.Require("Landscape"), *this, true}}} {
     mRootObject.SetActive(true);
     ShowPanels();
 }
@@ -68,7 +71,9 @@ void MainScreen::SetOrientation() {
 }
 
 void MainScreen::Update() {
-    // WIRE online: step the current layout's panel of the current tab
+    if (!IsActive()) return;
+    if (mCurrentTab == HomeTab::ExportedVideos) CurrentLayout().exportedVideos.Update();
+    if (mCurrentTab == HomeTab::Settings) CurrentLayout().settings.Update();
 }
 
 void MainScreen::RefreshCards() {
@@ -115,7 +120,8 @@ void MainScreen::ShowPanels() {
         // The gallery, which opens over My videos, borrows the portraits of the avatars' cards.
         layout.myAvatars.SetActive(shows(HomeTab::MyAvatars) || shows(HomeTab::MyVideos));
         layout.myAvatars.SetOpacity(shows(HomeTab::MyAvatars) ? 1 : 0);
-        // WIRE online: SetActive(shows(...)) of the two panels
+        layout.exportedVideos.SetActive(shows(HomeTab::ExportedVideos));
+        layout.settings.SetActive(shows(HomeTab::Settings));
     }
 }
 

@@ -6,6 +6,8 @@
 
 #include "editor/tab_row.h"
 #include "editor/tabs.h"
+#include "online/account/settings_panel.h"
+#include "online/export/exported_videos_panel.h"
 
 namespace harvelle {
 
@@ -36,13 +38,14 @@ public:
 private:
     /// The screen in one orientation.
     struct Layout {
-        Layout(Node& node, MainScreen& screen);
+        Layout(Node& node, MainScreen& screen, bool landscape);
 
         Node& root;
         Node& myVideos;
         Node& myAvatars;
         TabRow tabs;
-        // WIRE online: the two panels
+        ExportedVideosPanel exportedVideos;
+        SettingsPanel settings;
     };
 
     Layout& CurrentLayout();

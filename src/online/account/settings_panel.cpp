@@ -101,7 +101,6 @@ void SettingsPanel::DeleteAccount() {
 void SettingsPanel::OnDeleteAccountSuccess() {
     mDeletion.Succeed("All your data deleted.");
     UserData::EraseAll();
-    mHost.RefreshUserData();
     mHost.RefreshVideos();
 }
 
