@@ -3,6 +3,7 @@
 #include "character/preload_table.h"
 #include "editor/catalogues.h"
 #include "editor/interface_template.h"
+#include "online/bundled_service.h"
 #include "online/web/video_render_api.h"
 #include "platform/audio/audio_source.h"
 #include "platform/system/key_value_store.h"
@@ -16,8 +17,11 @@ VideoEditor& Assemble(Node& root, const App::Options& options) {
     Services::Emplace<AnalyticsBackEnds>(options.analytics);
     Services::Emplace<ResourceManager::PreloadTable>(SetupPreloads());
     Catalogues::Init();
-    if (options.service) VideoRenderApi::GetInstance().SetBaseUrl(*options.service);
-    // WIRE service: otherwise start the bundled one
+    if (options.service) {
+        VideoRenderApi::GetInstance().SetBaseUrl(*options.service);
+    } else {
+        Services::Emplace<BundledService>(options.data);
+    }
 
     root.Instantiate(ScenesTemplate());
     root.Instantiate(SceneCamerasTemplate());

@@ -4,6 +4,7 @@
 #include <utility>
 
 #include "character/render_list.h"
+#include "creator/character_creator.h"
 #include "editor/home/main_screen.h"
 #include "editor/navigation_panel.h"
 #include "editor/version_check.h"
@@ -83,6 +84,10 @@ const BodyData& VideoEditor::GetBodyData() const {
     return *BodyData::GetInstance();
 }
 
+BodyData& VideoEditor::GetBodyData() {
+    return *BodyData::GetInstance();
+}
+
 const UserData& VideoEditor::GetUserData() const {
     return UserData::GetInstance();
 }
@@ -141,7 +146,7 @@ void VideoEditor::UpdatePanelSize() {
         // WIRE tabs: ManageVideoWindow.OnOrientationChanged
         mMainScreen->SetOrientation();
     }
-    // WIRE creator: if (mCharacterCreator) mCharacterCreator->UpdatePanelSize(turned)
+    if (mCharacterCreator) mCharacterCreator->UpdatePanelSize(turned);
     // WIRE tabs: the music tab's arrangement; OnScreenSizeChanged unless turned; and while mVideoScenesPanel is shown,
     // WIRE tabs: RefreshMusicItems and, if turned, stop both playbacks and play the current tab's
 }

@@ -5,6 +5,7 @@
 #include <memory>
 #include <string>
 
+#include "creator/creator_host.h"
 #include "editor/tabs.h"
 #include "foundation/records/video_data.h"
 #include "foundation/ui/screen_metrics.h"
@@ -16,6 +17,7 @@ namespace harvelle {
 
 class AudioSource;
 class Canvas;
+class CharacterCreator;
 class MainScreen;
 class NavigationPanel;
 class TermsWindow;
@@ -24,7 +26,7 @@ class WorkingWindow;
 
 /// The application controller, on the interface root. It makes and owns every screen and renderer, steps them once a
 /// frame in a fixed order, lays them out, and navigates between them. Each change to the user record is saved at once.
-class VideoEditor final : public Behaviour, public OnlineHost, public SceneHost {
+class VideoEditor final : public Behaviour, public OnlineHost, public SceneHost, public CreatorHost {
 public:
     struct Settings {
         /// The product's web site, without a trailing slash.
@@ -53,6 +55,7 @@ public:
     double EngineTime() const;
 
     const BodyData& GetBodyData() const override;
+    BodyData& GetBodyData() override;
     const UserData& GetUserData() const override;
     std::shared_ptr<VideoData> GetCurrentVideo() const override { return mCurrentVideo; }
     /// The avatar, ready to be drawn on a rig or a `Portrait`.
@@ -80,9 +83,10 @@ public:
     void OpenTab(EditorTab tab);
     void BackToMyVideos(HomeTab tab);
 
-    /// The creator may change `avatar`, so hand it a copy of a stored one.
-    void ShowCharacterCreator(std::shared_ptr<AvatarData> avatar, CharacterCreatorCallback callback, bool weddingScene);
-    void ReturnFromCharacterCreator(std::shared_ptr<AvatarData> newAvatar);
+    /// The creator leaves `avatar` as it is, and returns a new one.
+    void ShowCharacterCreator(const std::shared_ptr<AvatarData>& avatar, CharacterCreatorCallback callback,
+                              bool weddingScene);
+    void ReturnFromCharacterCreator(std::shared_ptr<AvatarData> newAvatar) override;
 
     /// Rebuilds the home cards.
     void RefreshVideos() override;
@@ -114,10 +118,16 @@ private:
     void OnCreate() override;
     void Update() override;
 
+    DialogHost& Dialogs() override { return *this; }
+    bool IsAdmin() const override { return mSettings.adminMode; }
+    std::filesystem::path AdminOutput() const override { return mSettings.adminOutput; }
+    bool IsPortraitOrientation() const override { return mMetrics.mPortraitOrientation; }
+    Rect SafeAnchors() const override { return {mMetrics.mSafeAnchorMin, mMetrics.mSafeAnchorMax}; }
+
     void OnUserAcceptedTOS();
     bool IsPanelSizeChanged() const;
     void UpdatePanelSize();
-    void EditInCreator(std::shared_ptr<AvatarData> avatar, bool isNew, Analytics::AvatarType type,
+    void EditInCreator(const std::shared_ptr<AvatarData>& avatar, bool isNew, Analytics::AvatarType type,
                        CharacterCreatorCallback done);
     void SaveAndRefresh();
 
@@ -138,7 +148,7 @@ private:
     std::unique_ptr<MainScreen> mMainScreen;
     std::unique_ptr<VersionCheck> mVersionCheck;
 
-    // WIRE creator: Ref<CharacterCreator> mCharacterCreator
+    Ref<CharacterCreator> mCharacterCreator;
     CharacterCreatorCallback mCharacterCreatorCallback;
     bool mSavedMainScreenState = false;
     bool mSavedVideoScenesState = false;

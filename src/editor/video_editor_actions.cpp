@@ -67,7 +67,7 @@ void VideoEditor::SelectAvatar(const AvatarData& avatar, Analytics::AvatarType t
     EditInCreator(avatar.Clone(), /*isNew=*/false, type, std::move(done));
 }
 
-void VideoEditor::EditInCreator(std::shared_ptr<AvatarData> avatar, bool isNew, Analytics::AvatarType type,
+void VideoEditor::EditInCreator(const std::shared_ptr<AvatarData>& avatar, bool isNew, Analytics::AvatarType type,
                                 CharacterCreatorCallback done) {
     auto onReturn = [this, isNew, type, done = std::move(done), started = EngineTime()](const auto& result) {
         if (result) {
@@ -81,7 +81,7 @@ void VideoEditor::EditInCreator(std::shared_ptr<AvatarData> avatar, bool isNew, 
         }
         if (done) done(result);
     };
-    ShowCharacterCreator(std::move(avatar), std::move(onReturn), /*weddingScene=*/false);
+    ShowCharacterCreator(avatar, std::move(onReturn), /*weddingScene=*/false);
 }
 
 void VideoEditor::DeleteAvatar(const AvatarData& avatar) {

@@ -1,5 +1,6 @@
 #include <utility>
 
+#include "creator/character_creator.h"
 #include "editor/home/main_screen.h"
 #include "editor/navigation_panel.h"
 #include "editor/video_editor.h"
@@ -40,15 +41,15 @@ void VideoEditor::BackToMyVideos(HomeTab tab) {
     mMainScreen->OpenTab(tab);
 }
 
-void VideoEditor::ShowCharacterCreator([[maybe_unused]] std::shared_ptr<AvatarData> avatar,
-                                       CharacterCreatorCallback callback, [[maybe_unused]] bool weddingScene) {
+void VideoEditor::ShowCharacterCreator(const std::shared_ptr<AvatarData>& avatar, CharacterCreatorCallback callback,
+                                       bool weddingScene) {
     ReportScreen(Screen::AvatarCreator);
     mCharacterCreatorCallback = std::move(callback);
     mSavedMainScreenState = mMainScreen->IsActive();
     mSavedVideoScenesState = mVideoScenesPanel.IsActiveSelf();
     mMainScreen->SetActive(false);
     mVideoScenesPanel.SetActive(false);
-    // WIRE creator: make it under GetNode(), for `avatar` and `weddingScene` (and drop the two attributes above)
+    mCharacterCreator = Spawn<CharacterCreator>(*this, avatar.get(), weddingScene);
 }
 
 void VideoEditor::ReturnFromCharacterCreator(std::shared_ptr<AvatarData> newAvatar) {

@@ -11,7 +11,6 @@ using namespace ui;
 
 namespace {
 
-constexpr int NAME_LIMIT = 20;
 constexpr std::array GENDERS{EGender::Neutral, EGender::Male, EGender::Female};
 
 Toggle& ToggleOf(const Node& content, EGender gender) {
@@ -21,7 +20,7 @@ Toggle& ToggleOf(const Node& content, EGender gender) {
 void BuildDialog(Element root) {
     const Element content = MakeDialog(root);
     AddDialogTitle(content, "New avatar");
-    AddInput(content, "Name", "Name", NAME_LIMIT);
+    AddInput(content, "Name", "Name");
     const Element genders = content.Add("GenderSelection").Row(BUTTON_GAP, {0, 12, 0, 0}).Exclusive();
     for (const EGender gender : GENDERS) {
         const std::string name(EnumName(gender));

@@ -13,7 +13,6 @@ using namespace ui;
 
 namespace {
 
-constexpr int TITLE_LIMIT = 60;
 constexpr float WIDE_WIDTH = 1680;
 constexpr float CAPTION_HEIGHT = 56;
 
@@ -73,7 +72,7 @@ void BuildDialog(Element root) {
     content.Add("Room");
     AddLabel(content, "Heading", "New video", DIALOG_TITLE, TextAlign::Centre).Floating().Top(72, DIALOG_PADDING);
 
-    const Element title = AddInput(content, "Title", "Give it a title", TITLE_LIMIT).Floating();
+    const Element title = AddInput(content, "Title", "Give it a title").Floating();
     title.Get<TextInput>().SetText(VideoData().mName);
     AddCaption(title, "Title");
 
