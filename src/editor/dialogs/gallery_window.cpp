@@ -26,7 +26,7 @@ void BuildDialog(Element root, size_t avatarCount) {
 
     const Element buttons = AddConfirmButtons(content, "Choose");
     if (avatarCount > 1) {
-        buttons.Row(BUTTON_GAP, {12, 0});
+        buttons.Row(BUTTON_GAP, {avatarCount == 3 ? 12.f : 32.f, 0});
         return;
     }
     buttons.Column(16, {12, 0});
@@ -40,7 +40,7 @@ void BuildCell(Element cell) {
     MakeStage(cell.Add("Stage").Fill(TILE), 0, false);
     AddCroppedPortraitImage(cell, TO_THE_HIPS, TILE);
     const Element frame = cell.Add("Frame").Fill(TILE).Filled(CLEAR, PICTURE_RADIUS);
-    const Element name = AddLabel(cell, "Name", "", ROW, TextAlign::Centre).Bottom(64, 12);
+    const Element name = AddLabel(cell, "Name", "", ROW, TextAlign::Centre).Bottom(64, {20, 12});
 
     auto& look = cell.With<Toggle>().GetNode().Add<ControlLook>();
     look.SetPressedScale(0.97f);

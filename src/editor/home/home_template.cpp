@@ -69,6 +69,7 @@ void AddTabBar(Element layout, bool landscape) {
         MakeSheet(bar.Bottom(BOTTOM_BAR_HEIGHT), Edge::Bottom);
         tabs.Row(0, {20, 0});
         for (const Element toggle : toggles) toggle.Grow();
+        tabs["TabExportedVideos"].Grow(1.3f);
         return;
     }
     MakeBar(bar.Top(TOP_BAR_HEIGHT));

@@ -22,7 +22,7 @@ void AddPair(Element card, Vec2 size) {
         const float left = PADDING + size.x * (receiver ? 0.47f : 0.03f);
         const Element place = card.Add(receiver ? "Character2" : "Character1");
         place.At(TOP_LEFT, {left, PADDING}, {size.x / 2, size.y});
-        AddPicture(place, "Silhouette").At(BOTTOM, {}, {210, 260});
+        AddEmptySlot(place, "Missing").Fill({16, 130, 16, 20});
         // Wider than the place, so that no arm or hat is cut off at the side.
         AddPortraitImage(place.Add("ImageContainer").Fill({-40, 0}).Clip(), TO_THE_HIPS);
         AddNamePill(place, "Name", size.x * 0.42f);
@@ -94,7 +94,7 @@ bool VideoItem::ShowAvatar(std::string_view place, int avatarId, const VideoEdit
     const auto avatar = editor.GetUserData().GetAvatarById(avatarId);
     if (!avatar) return false;
     const Element element = GetNode().Require(place);
-    element["Silhouette"].Hidden();
+    element["Missing"].Hidden();
     element["Name"].Text(avatar->mName);
     element.Get<Portrait>().Draw(editor.AvatarToSceneCharacter(*avatar));
     return true;
