@@ -131,8 +131,10 @@ TEST_F(AppTest, ASquareScreenIsUprightAndPanelsKeepToTheSafeArea) {
 
 TEST_F(AppTest, EachNewVersionIsAnnouncedOnce) {
     const auto checkAgain = [&](int newest, int oldestAccepted) {
-        mService.Answer("appversion.php", {fmt::format(
-            R"({{"isSuccess":true,"result":{{"current_version":{},"last_acceptable_version":{}}}}})", newest, oldestAccepted)});
+        mService.Answer(
+            "appversion.php",
+            {fmt::format(R"({{"isSuccess":true,"result":{{"current_version":{},"last_acceptable_version":{}}}}})",
+                         newest, oldestAccepted)});
         const auto idle = [] { return !VideoRenderApi::GetInstance().HasActiveTasks(); };
         EXPECT_TRUE(Ui().RunUntil(idle));
         Ui().Wait(61);
@@ -159,11 +161,12 @@ TEST_F(AppTest, OnlyInAdminModeARightClickMakesADefaultAvatar) {
         mOptions.editor.adminMode = admin;
         admin ? Start() : StartWithVideo();
         Tap("TabAvatars");
-        Ui().Tap("AvatarItem/CharacterRender#0", PointerButton::Right);
+        Ui().Tap("AvatarItem#0", PointerButton::Right);
         Settle();
         ASSERT_EQ(Ui().Has("AddAvatarWindow"), admin);
     }
-    Tap({"GenderSelection/Neutral", NEXT, "AvatarItemAdd/AddButton", "GenderSelection/Neutral", NEXT, "ControlPanel/Save"});
+    Tap({"GenderSelection/Neutral", NEXT, "AvatarItemAdd/AddButton", "GenderSelection/Neutral", NEXT,
+         "ControlPanel/Save"});
     EXPECT_EQ(User().mAvatars.at(2)->mCategoryChoice, User().mAvatars[0]->mCategoryChoice);
     EXPECT_EQ(User().mAvatars[2]->mGender, EGender::Neutral);
 }

@@ -38,6 +38,7 @@ void AddSlot(Element avatars, const std::string& name, bool receiver) {
     AddPortrait(slot, "TextureImage", STANDING_VIEW, receiver);
 
     const Element buttons = slot.Add("Buttons").Bottom(BUTTON_HEIGHT, {0, 62}).Row(40);
+    buttons.BySize([](Element row, Vec2 size) { row.Row(std::min((size.x - 3 * BUTTON_HEIGHT) / 2, 40.f)); });
     AddCaptionedButton(buttons, "AddButton", "Plus", "New", Tone::Primary);
     AddCaptionedButton(buttons, "EditButton", "Edit", "Edit");
     AddCaptionedButton(buttons, "GalleryButton", "Grid", "Gallery");
@@ -55,7 +56,7 @@ void ArrangeUpright(Element content, float screenHeight) {
 
 /// The avatars at the left, and the rest beside them.
 void ArrangeWide(Element content) {
-    constexpr float PADDING = DIALOG_PADDING, SPLIT = 0.55f, FIRST_ROW = 200;
+    constexpr float PADDING = DIALOG_PADDING, SPLIT = 0.57f, FIRST_ROW = 200;
     const auto atRight = [](Element field, float top, float height) {
         field.Span({SPLIT, 1}, TOP_RIGHT, {PADDING / 2, top, PADDING, -top - height});
     };
@@ -87,7 +88,7 @@ void BuildDialog(Element root) {
     AddConfirmButtons(content).Floating();
 
     root.BySize([content](Element, Vec2 screen) {
-        constexpr float WIDE_FROM = 1560;
+        constexpr float WIDE_FROM = 1420;
         screen.x >= WIDE_FROM ? ArrangeWide(content) : ArrangeUpright(content, screen.y);
     });
 }

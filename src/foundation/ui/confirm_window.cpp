@@ -55,6 +55,7 @@ Template ConfirmWindowButtonTemplate() {
                 for (const char* look : {"Normal", "Highlighted"}) {
                     AddLabel(button.Add(look), "Text", "", BUTTON, TextAlign::Centre).Fill({28, 0});
                 }
+                button.Get<Button>().SetLabel(button["Normal/Text"].Get<Label>());
                 button.With<Animator>(LabelSwap());
             }};
 }
