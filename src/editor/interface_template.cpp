@@ -2,6 +2,9 @@
 
 #include "editor/home/home_template.h"
 #include "editor/navigation_panel.h"
+#include "editor/playback/music_window.h"
+#include "editor/playback/preview_window.h"
+#include "editor/scenes_tab/manage_video_window.h"
 #include "foundation/ui/element.h"
 #include "platform/ui/canvas.h"
 
@@ -14,7 +17,8 @@ Template InterfaceTemplate() {
                 root.Instantiate(MainScreenTemplate());
 
                 const ui::Element editing = ui::Element(root).Add("PanelVideoScenes").Hidden();
-                // WIRE tabs: "ManageVideo", "MusicWindow" and "PreviewWindow", each below NavigationPanel::HEIGHT
+                for (const Template& tab : {ManageVideoTemplate(), MusicWindowTemplate(), PreviewWindowTemplate()})
+                    editing.GetNode().Instantiate(tab);
                 editing.GetNode().Instantiate(NavigationPanelTemplate());
             }};
 }

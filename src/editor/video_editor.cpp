@@ -7,6 +7,9 @@
 #include "creator/character_creator.h"
 #include "editor/home/main_screen.h"
 #include "editor/navigation_panel.h"
+#include "editor/playback/music_window.h"
+#include "editor/playback/preview_window.h"
+#include "editor/scenes_tab/manage_video_window.h"
 #include "editor/version_check.h"
 #include "foundation/records/body_data.h"
 #include "foundation/records/user_data.h"
@@ -49,7 +52,9 @@ void VideoEditor::OnCreate() {
     Analytics::GetInstance().AddEvent(Analytics::ScreenEvent(Analytics::ScreenEvent::Screen::MyVideos));
 
     mVideoScenesPanel.SetActive(false);
-    // WIRE tabs: construct the three tabs on "ManageVideo", "MusicWindow" and "PreviewWindow" of mVideoScenesPanel
+    mManageVideoWindow = std::make_unique<ManageVideoWindow>(mVideoScenesPanel.Require("ManageVideo"), *this);
+    mMusicWindow = std::make_unique<MusicWindow>(mVideoScenesPanel.Require("MusicWindow"), *this);
+    mPreviewWindow = std::make_unique<PreviewWindow>(mVideoScenesPanel.Require("PreviewWindow"), *this);
     mNavigationPanel = std::make_unique<NavigationPanel>(mVideoScenesPanel.Require("NavigationPanel"), *this);
     mMainScreen = std::make_unique<MainScreen>(GetNode().Require("PanelMain"), *this);
     UpdatePanelSize();
@@ -61,7 +66,9 @@ void VideoEditor::OnCreate() {
 
 void VideoEditor::Update() {
     mSceneRender.Update();
-    // WIRE tabs: the steps of the scenes tab, the music tab and the preview tab
+    mManageVideoWindow->Update();
+    mMusicWindow->Update();
+    mPreviewWindow->Update();
     mFullVideoRender.Update();
     mMainScreen->Update();
     Analytics::GetInstance().Update();
@@ -143,12 +150,17 @@ void VideoEditor::UpdatePanelSize() {
     }
 
     if (turned) {
-        // WIRE tabs: ManageVideoWindow.OnOrientationChanged
+        mManageVideoWindow->OnOrientationChanged();
         mMainScreen->SetOrientation();
     }
     if (mCharacterCreator) mCharacterCreator->UpdatePanelSize(turned);
-    // WIRE tabs: the music tab's arrangement; OnScreenSizeChanged unless turned; and while mVideoScenesPanel is shown,
-    // WIRE tabs: RefreshMusicItems and, if turned, stop both playbacks and play the current tab's
+    mMusicWindow->Arrange(mMetrics.mScreenAspectRatio);
+    if (!turned) {
+        mManageVideoWindow->OnScreenSizeChanged();
+    } else if (mVideoScenesPanel.IsActiveSelf()) {
+        if (mNavigationPanel->CurrentTab() == EditorTab::AddMusic) mMusicWindow->Play();
+        if (mNavigationPanel->CurrentTab() == EditorTab::PreviewVideo) mPreviewWindow->Play();
+    }
 }
 
 }  // namespace harvelle

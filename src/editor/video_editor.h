@@ -19,7 +19,10 @@ class AudioSource;
 class Canvas;
 class CharacterCreator;
 class MainScreen;
+class ManageVideoWindow;
+class MusicWindow;
 class NavigationPanel;
+class PreviewWindow;
 class TermsWindow;
 class VersionCheck;
 class WorkingWindow;
@@ -91,7 +94,6 @@ public:
     /// Rebuilds the home cards.
     void RefreshVideos() override;
     void RefreshScenes();
-    void RefreshMyScenes();
     void RefreshMusicItems();
     /// The portrait of the home card of the avatar at that position, or null.
     std::shared_ptr<RenderTexture> GetAvatarRenderTarget(size_t position) const;
@@ -143,7 +145,9 @@ private:
     SceneRender mSceneRender;
     FullVideoRender mFullVideoRender;
 
-    // WIRE tabs: mManageVideoWindow, mMusicWindow, mPreviewWindow
+    std::unique_ptr<ManageVideoWindow> mManageVideoWindow;
+    std::unique_ptr<MusicWindow> mMusicWindow;
+    std::unique_ptr<PreviewWindow> mPreviewWindow;
     std::unique_ptr<NavigationPanel> mNavigationPanel;
     std::unique_ptr<MainScreen> mMainScreen;
     std::unique_ptr<VersionCheck> mVersionCheck;

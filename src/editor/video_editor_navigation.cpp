@@ -3,6 +3,9 @@
 #include "creator/character_creator.h"
 #include "editor/home/main_screen.h"
 #include "editor/navigation_panel.h"
+#include "editor/playback/music_window.h"
+#include "editor/playback/preview_window.h"
+#include "editor/scenes_tab/manage_video_window.h"
 #include "editor/video_editor.h"
 #include "online/analytics/events.h"
 
@@ -29,15 +32,23 @@ void VideoEditor::EditVideo(std::shared_ptr<VideoData> video, EditorTab openTab)
 
 void VideoEditor::OpenTab(EditorTab tab) {
     if (tab == EditorTab::AddScenesNew) ShowWorkingWindow(/*waitRender=*/true);
-    // WIRE tabs: stop both playbacks, close the scene preview, and show only `tab`
+    // The tabs share the scene player and the audio source, so one lets go before the next starts.
+    mManageVideoWindow->Preview().Close();
+    mMusicWindow->Stop();
+    mPreviewWindow->Stop();
+    mManageVideoWindow->SetActive(tab == EditorTab::AddScenesNew);
+    mMusicWindow->SetActive(tab == EditorTab::AddMusic);
+    mPreviewWindow->SetActive(tab == EditorTab::PreviewVideo);
 }
 
 void VideoEditor::BackToMyVideos(HomeTab tab) {
     ReportScreen(static_cast<Screen>(tab));
     mMainScreen->SetActive(true);
-    // WIRE tabs: stop both playbacks
     mVideoScenesPanel.SetActive(false);
-    // WIRE tabs: ClearScenes, and hide the three tabs
+    mManageVideoWindow->ClearScenes();
+    mManageVideoWindow->SetActive(false);
+    mMusicWindow->SetActive(false);
+    mPreviewWindow->SetActive(false);
     mMainScreen->OpenTab(tab);
 }
 
@@ -63,15 +74,11 @@ void VideoEditor::RefreshVideos() {
 }
 
 void VideoEditor::RefreshScenes() {
-    // WIRE tabs
-}
-
-void VideoEditor::RefreshMyScenes() {
-    // WIRE tabs
+    mManageVideoWindow->RefreshScenes();
 }
 
 void VideoEditor::RefreshMusicItems() {
-    // WIRE tabs
+    mMusicWindow->RefreshMusicItems();
 }
 
 std::shared_ptr<RenderTexture> VideoEditor::GetAvatarRenderTarget(size_t position) const {

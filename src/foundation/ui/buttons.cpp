@@ -103,14 +103,6 @@ Element AddAddCard(Element parent, std::string name, std::string text, bool upri
     return card;
 }
 
-Element AddSlotRow(Element parent, std::string name) {
-    const Element row = parent.Add(std::move(name)).Height(84);
-    AddLabel(row, "Text", "", INPUT.Sized(38)).Fill({28, 0, 80, 0});
-    AddIcon(row, "Pencil", "Edit", 38, SOFT_INK).At(RIGHT, {26, 0});
-    MakeTileButton(row, Tone::Quiet, PICTURE_RADIUS).Get<ControlLook>().SetPressedScale(1);
-    return row;
-}
-
 Element MakePlusSwatch(Element self) {
     self.Size(SWATCH_SIZE, SWATCH_SIZE).Filled(WHITE, PILL).Outline(LAVENDER, 4);
     AddIcon(self, "Icon", "Plus", 56, IRIS);

@@ -204,14 +204,14 @@ Element MakeGridCell(Element self, std::string_view stillPath, std::string capti
 Element MakeReelThumbnail(Element self, std::string_view stillPath, std::string captionName) {
     AddCaptionedStill(self, stillPath, std::move(captionName), REEL_RADIUS, BADGE);
     const Element ring = AddRing(self, REEL_RADIUS + 3, 3);
-    const Element number = self.Add("Number").At(TOP_LEFT, {8, 8}, {46, 46}).Filled(SUN, PILL);
-    AddLabel(number, "Text", "", BADGE, TextAlign::Centre).Fill(-8);
-    AddIcon(self.Add("Grip").At(TOP_RIGHT, {8, 8}, {46, 46}).Filled(WHITE, 14), "Icon", "Grip", 30);
+    const Element grip = self.Add("MoveButton").At(TOP_RIGHT, {8, 8}, {46, 46}).Filled(WHITE, 14).Solid({21, 14});
+    AddIcon(grip, "Icon", "Grip", 30);
     AddLook(self, TILE_PRESSED_SCALE).SetPainter([=](const Blend& blend) {
         self.Tint(Mix(WHITE, SUN, blend.selected));
         self.Shadow({DIALOG_SHADOW.drop, DIALOG_SHADOW.blur, DIALOG_SHADOW.color.Faded(blend.lifted)});
         ring.Outline(SUN.Faded(blend.selected), 5);
     });
+    self.Get<Graphic>().SetBlocksPointer(false);
     return self;
 }
 

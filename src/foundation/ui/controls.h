@@ -33,8 +33,6 @@ Element AddCaptionedButton(Element parent, std::string name, std::string_view ic
 Element MakeTileButton(Element self, Tone tone = Tone::Quiet, float radius = theme::TILE_RADIUS);
 /// The solid card with a plus disc: a bar, or `upright` a column.
 Element AddAddCard(Element parent, std::string name, std::string text, bool upright);
-/// A sand row that opens an editor: "Text" at the left, a pencil at the right.
-Element AddSlotRow(Element parent, std::string name);
 /// The palette's first cell.
 Element MakePlusSwatch(Element self);
 
@@ -66,7 +64,7 @@ Element MakeMusicRow(Element self);
 
 /// The still at `stillPath`, the label `captionName` and the hidden tick `tickName`.
 Element MakeGridCell(Element self, std::string_view stillPath, std::string captionName, std::string tickName);
-/// The still at `stillPath`, the label `captionName`, the label "Number/Text" and "Grip".
+/// The still at `stillPath`, the label `captionName` and the grip "MoveButton", which alone takes the pointer.
 /// `ControlLook::SetLifted` shows that it is being dragged.
 Element MakeReelThumbnail(Element self, std::string_view stillPath, std::string captionName);
 
