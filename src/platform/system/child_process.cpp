@@ -83,7 +83,12 @@ ChildProcess::ChildProcess(const std::vector<std::string>& arguments, ChildPipes
     const int outputStream = pipes.output ? output.writing.Get() : STDOUT_FILENO;
     mId = Spawn(arguments, {input.reading.Get(), outputStream, pipes.errorsToOutput ? outputStream : STDERR_FILENO},
                 Lifetime::WithParent);
-    if (pipes.input) mInput = std::move(input.writing);
+    if (pipes.input) {
+        mInput = std::move(input.writing);
+        // Film frames go through here, and the usual size would wake the child fifty times for each.
+        constexpr int WIDE_PIPE = 1 << 20;
+        fcntl(mInput.Get(), F_SETPIPE_SZ, WIDE_PIPE);
+    }
     if (pipes.output) mOutput = std::move(output.reading);
 }
 

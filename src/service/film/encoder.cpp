@@ -44,10 +44,10 @@ Encoder Encoder::ForSound(const std::filesystem::path& output) {
 Encoder Encoder::ForFilm(Vec2i size, const std::filesystem::path& sound, const std::filesystem::path& output) {
     return Encoder(
         Command()
-            .Options(fmt::format("-f rawvideo -pixel_format rgb0 -video_size {}x{} -framerate {} -i pipe:0 -i", size.x,
+            .Options(fmt::format("-f rawvideo -pixel_format yuv420p -video_size {}x{} -framerate {} -i pipe:0 -i", size.x,
                                  size.y, FilmPlan::FRAME_RATE))
             .File(sound)
-            .Options("-vf scale=out_color_matrix=bt709:out_range=tv,format=yuv420p,setsar=1")
+            .Options("-vf setsar=1 -chroma_sample_location center")
             .Options("-colorspace bt709 -color_primaries bt709 -color_trc bt709 -color_range tv")
             .Options("-c:v libx264 -preset veryfast -crf 19 -g 60 -c:a copy -movflags +faststart -f mp4")
             .File(output)

@@ -14,7 +14,7 @@ class Encoder {
 public:
     /// Takes `StereoFrame`s and writes AAC.
     static Encoder ForSound(const std::filesystem::path& output);
-    /// Takes the pixels of one `Bitmap` after another and writes an MP4 film with the sound of that file.
+    /// Takes one result of `ToYuv420` after another and writes an MP4 film with the sound of that file.
     static Encoder ForFilm(Vec2i size, const std::filesystem::path& sound, const std::filesystem::path& output);
 
     void Write(std::span<const std::byte> bytes);

@@ -10,6 +10,7 @@
 #include "scenes/projector.h"
 #include "service/film/encoder.h"
 #include "service/film/film_sound.h"
+#include "service/film/yuv.h"
 
 namespace harvelle {
 namespace {
@@ -68,13 +69,17 @@ void WriteFilm(const FilmPlan& plan, int width, const fs::path& file, const std:
     WriteSound(plan, sound.Path());
 
     Encoder encoder = Encoder::ForFilm(FilmSize(width), sound.Path(), film.Path());
+    // Converted here, a picture is less than half as much to push through the pipe.
+    std::vector<std::uint8_t> planes;
     std::future<void> writing;
     for (std::int64_t frame = 0; frame < plan.frames; ++frame) {
         onFrame(static_cast<double>(frame) / static_cast<double>(plan.frames));
         Bitmap picture = projector.PictureAt(static_cast<double>(frame) / FilmPlan::FRAME_RATE + NUDGE);
         if (writing.valid()) writing.get();
-        writing = std::async(std::launch::async,
-                             [&encoder, pixels = std::move(picture)] { encoder.Write(as_bytes(pixels.Pixels())); });
+        writing = std::async(std::launch::async, [&encoder, &planes, drawn = std::move(picture)] {
+            ToYuv420(drawn, planes);
+            encoder.Write(as_bytes(std::span(planes)));
+        });
     }
     writing.get();
     encoder.Finish();
