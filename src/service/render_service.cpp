@@ -8,6 +8,9 @@
 namespace harvelle {
 namespace {
 
+/// A service that has just been killed holds the folder until it and its children are gone.
+constexpr std::chrono::seconds HANDOVER(2);
+
 std::string Refuse(WebProtocol::RequestError code, std::string_view message) {
     return JsonValue(JsonValue::Object{{"isSuccess", false}, {"errCode", static_cast<int>(code)}, {"errMsg", message}})
         .ToJson();
@@ -22,7 +25,7 @@ ServiceSettings Completed(ServiceSettings settings) {
 
 RenderService::RenderService(ServiceSettings settings)
     : mSettings(Completed(std::move(settings))),
-      mLock(mSettings.dataFolder),
+      mLock(mSettings.dataFolder, HANDOVER),
       mDatabase(mSettings.dataFolder / "service.sqlite", SCHEMA),
       mAccounts(mDatabase, mSettings),
       mExports(mDatabase, mSettings, RequireMusics()) {}

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <chrono>
 #include <filesystem>
 
 #include "platform/system/file_descriptor.h"
@@ -10,8 +11,8 @@ namespace harvelle {
 class FolderLock {
 public:
     /// Makes the folder where it is missing. Throws `std::runtime_error`, with a message fit to show, when it is
-    /// taken or cannot be used.
-    explicit FolderLock(const std::filesystem::path& folder);
+    /// still taken after `patience` or cannot be used.
+    explicit FolderLock(const std::filesystem::path& folder, std::chrono::milliseconds patience = {});
 
 private:
     FileDescriptor mFolder;

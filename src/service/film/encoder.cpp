@@ -44,8 +44,8 @@ Encoder Encoder::ForSound(const std::filesystem::path& output) {
 Encoder Encoder::ForFilm(Vec2i size, const std::filesystem::path& sound, const std::filesystem::path& output) {
     return Encoder(
         Command()
-            .Options(fmt::format("-f rawvideo -pixel_format yuv420p -video_size {}x{} -framerate {} -i pipe:0 -i", size.x,
-                                 size.y, FilmPlan::FRAME_RATE))
+            .Options(fmt::format("-f rawvideo -pixel_format yuv420p -video_size {}x{} -framerate {} -i pipe:0 -i",
+                                 size.x, size.y, FilmPlan::FRAME_RATE))
             .File(sound)
             .Options("-vf setsar=1 -chroma_sample_location center")
             .Options("-colorspace bt709 -color_primaries bt709 -color_trc bt709 -color_range tv")

@@ -10,14 +10,18 @@ constexpr int FRACTION_BITS = 16;
 /// One row of the colour matrix, in fixed point.
 struct Weights {
     constexpr Weights(double r, double g, double b, int levels, int zero)
-        : red(Fixed(r * levels / 255)), green(Fixed(g * levels / 255)), blue(Fixed(b * levels / 255)), offset(Fixed(zero + 0.5)) {}
+        : red(Fixed(r * levels / 255)),
+          green(Fixed(g * levels / 255)),
+          blue(Fixed(b * levels / 255)),
+          offset(Fixed(zero + 0.5)) {}
 
     static constexpr int Fixed(double value) { return static_cast<int>(value * (1 << FRACTION_BITS)); }
 
     /// Of the mean of `COUNT` pixels, given their sums.
     template <int COUNT>
     constexpr std::uint8_t Apply(int r, int g, int b) const {
-        return static_cast<std::uint8_t>(static_cast<unsigned>(red * r + green * g + blue * b + offset * COUNT) / COUNT >> FRACTION_BITS);
+        return static_cast<std::uint8_t>(
+            static_cast<unsigned>(red * r + green * g + blue * b + offset * COUNT) / COUNT >> FRACTION_BITS);
     }
 
     int red, green, blue, offset;
@@ -40,7 +44,8 @@ void ToYuv420(const Bitmap& picture, std::vector<std::uint8_t>& planes) {
         for (const Color32 pixel : rows) *luma++ = LUMA.Apply<1>(pixel.r, pixel.g, pixel.b);
         for (size_t x = 0; x < width; x += 2) {
             const auto sum = [&](std::uint8_t Color32::*channel) {
-                return rows[x].*channel + rows[x + 1].*channel + rows[width + x].*channel + rows[width + x + 1].*channel;
+                return rows[x].*channel + rows[x + 1].*channel + rows[width + x].*channel +
+                       rows[width + x + 1].*channel;
             };
             const int r = sum(&Color32::r), g = sum(&Color32::g), b = sum(&Color32::b);
             *blue++ = BLUE_CHROMA.Apply<4>(r, g, b);
