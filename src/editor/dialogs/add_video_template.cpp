@@ -34,7 +34,7 @@ void AddSlot(Element avatars, const std::string& name, bool receiver) {
     AddEmptySlot(slot, "Empty").Fill(PICTURE);
     MakeStage(slot.Add("Stage").Fill(PICTURE), receiver ? 1 : 0, false);
     AddCroppedPortraitImage(slot, TO_THE_HIPS, PICTURE);
-    AddNamePill(slot, "Name", 340).At(BOTTOM, {0, PICTURE.bottom + 18});
+    AddNamePill(slot, "Name", 300).At(BOTTOM, {0, PICTURE.bottom + 18});
     AddPortrait(slot, "TextureImage", STANDING_VIEW, receiver);
 
     const Element buttons = slot.Add("Buttons").Bottom(BUTTON_HEIGHT, {0, 62}).Row(40);
