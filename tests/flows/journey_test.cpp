@@ -37,7 +37,9 @@ protected:
     bool IsUpright() { return Editor().Metrics().mPortraitOrientation; }
 
     Vec2 CentreOf(std::string_view path) { return Ui().Find(path).rect.Centre(); }
-    Vec2 Slot(int position) { return CentreOf(fmt::format("{}#{}", IsUpright() ? "ReelItemVertical" : "ReelItem", position)); }
+    Vec2 Slot(int position) {
+        return CentreOf(fmt::format("{}#{}", IsUpright() ? "ReelItemVertical" : "ReelItem", position));
+    }
 
     void OpenFromReel(int position) {
         Ui().Press(Slot(position));
@@ -85,7 +87,7 @@ TEST_P(JourneyTest, FromTheFirstStartToAPreviewThatSurvivesARestart) {
     OpenFromReel(2);
     Tap("TextIconEntry#0");
     Enter("InputText", "I <3 you, {name1}");
-    Tap({NEXT, "TextIconEntry#1", "ToggleIcon", "IconItem#10", NEXT, "SwapButton", "SaveSceneButton"});
+    Tap({NEXT, "TextIconEntry#1", "ToggleIcon", "IconItem#10", "SwapButton", "SaveSceneButton"});
     Turn();
 
     Ui().Drag(CentreOf("MoveButton#0"), CentreOf("MoveButton#1"));
@@ -102,7 +104,6 @@ TEST_P(JourneyTest, FromTheFirstStartToAPreviewThatSurvivesARestart) {
 
     OpenFromReel(3);
     Tap("DeleteSceneButton");
-    if (Ui().Has("ConfirmWindow")) Tap("ConfirmWindowButton#0");
     Turn();
 
     Tap({"TabAddMusic", "MusicItem#2"});
