@@ -24,6 +24,24 @@ constexpr Vec2 PALM{0, -46};
 constexpr Vec2 BALL{62, -64}, HEEL{-26, -64};
 constexpr float STEP_LENGTH = 290;
 
+struct Turning {
+    std::string_view object;  ///< below the head's joint
+    float slide, narrowing;
+};
+
+/// What stands out from the face moves most, and what goes round its far edge narrows.
+constexpr std::array<Turning, 11> TURNINGS{{{"Ear_r", 8, 0},
+                                            {"Face/Cheek_r", 24, 0},
+                                            {"Face/Eye_r", 27, 0.04f},
+                                            {"Face/Eye_l", 13, 0.25f},
+                                            {"Face/Eyebrown_r", 27, 0.04f},
+                                            {"Face/Eyebrown_l", 9, 0.28f},
+                                            {"Face/Glasses", 24, 0.16f},
+                                            {"Face/Nose", 34, 0},
+                                            {"Face/Mouth", 40, 0.1f},
+                                            {"Face/Moustache", 35, 0.35f},
+                                            {"Face/Beard", 7, -0.05f}}};
+
 /// A number from 0 to 1 that depends on nothing but its arguments.
 float Noise(int seed, double beat) {
     return Random(static_cast<std::uint64_t>(beat) * 31 + static_cast<std::uint64_t>(seed)).Value();
@@ -73,6 +91,10 @@ Puppet::Puppet(Node& rigRoot, std::shared_ptr<const Clip> clip, int seed)
         mCheekScale[side] = mRig.cheeks[side]->Scale();
         mShoulderRest[side] = mRig.arms[side].upper->Position();
     }
+    for (const auto& [object, slide, narrowing] : TURNINGS) {
+        Node& node = mRig.head->Require(object);
+        mFeatures.push_back({&node, node.Position().x, node.Scale().x, slide, narrowing});
+    }
     Pose first(Words().channels);
     mClip->Apply(first, 0);
     mStartX = first[X];
@@ -93,6 +115,7 @@ Pose Puppet::PoseBody(double time) {
         ShowArm(pose, side);
     }
     ShowFace(pose, time);
+    ShowTurn(pose);
     ShowDepths(pose);
     return pose;
 }
@@ -219,6 +242,13 @@ void Puppet::ShowFace(const Pose& pose, double time) {
         mRig.brows[side]->SetPosition(mBrowRest[side] + Vec2(0, brows));
         mRig.brows[side]->SetRotation(side == 0 ? pose[BROW_TILT] : -pose[BROW_TILT]);
         mRig.cheeks[side]->SetScale(mCheekScale[side] * (1 + pose[BLUSH] / 2));
+    }
+}
+
+void Puppet::ShowTurn(const Pose& pose) {
+    for (const auto& [node, restX, restWidth, slide, narrowing] : mFeatures) {
+        node->SetPosition({restX + slide * pose[TURN], node->Position().y});
+        node->SetScale({restWidth * (1 - narrowing * pose[TURN]), node->Scale().y});
     }
 }
 

@@ -32,11 +32,19 @@ public:
     Node* JointSpace(std::string_view joint) const;
 
 private:
+    /// A piece of the face, and what a full turn of the head does to it.
+    struct Feature {
+        Node* node;
+        float restX, restWidth;
+        float slide, narrowing;
+    };
+
     void AddStride(Pose& pose);
     void ShowSpine(const Pose& pose);
     void ShowLeg(const Pose& pose, size_t side);
     void ShowArm(const Pose& pose, size_t side);
     void ShowFace(const Pose& pose, double time);
+    void ShowTurn(const Pose& pose);
     void ShowDepths(const Pose& pose);
     void Reach(Pose& pose, size_t side, Vec2 worldGoal, float weight) const;
     bool IsBlinking(double time) const;
@@ -49,6 +57,7 @@ private:
     float mArmSwing = 0;
     std::array<Vec2, 2> mBrowRest{}, mCheekScale{}, mShoulderRest{};
     Vec2 mHipsRest{};
+    std::vector<Feature> mFeatures;
     std::map<std::string_view, Node*> mSpaces;  // owned by the joints
 };
 

@@ -61,6 +61,7 @@ Vocabulary MakeWords() {
                 {"brows", BROWS},
                 {"browTilt", BROW_TILT},
                 {"blush", BLUSH},
+                {"turn", TURN},
                 {"depth", DEPTH},
                 {"headDepth", DEPTH + 1},
                 {"nearArmDepth", DEPTH + 2},

@@ -35,6 +35,7 @@ enum Channel : size_t {
     BROWS,
     BROW_TILT,
     BLUSH,
+    TURN,
     DEPTH,  ///< one for each `CharacterRig::Group`
     COUNT = DEPTH + 5
 };
