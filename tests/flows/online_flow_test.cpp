@@ -257,7 +257,7 @@ TEST_P(OnlineFlowTest, WithTheServiceDownEachScreenSaysSo) {
 
 TEST_P(OnlineFlowTest, ExportsShowNewestFirstAndALateAnswerIsDropped) {
     const auto entry = [&](int id, const char* name, float percent, int ready, const char* error) {
-        return fmt::format(R"({{"id":{},"uservideoid":0,"videoname":"{}","videodescr":"","percent":{},"ready":{},"errmsg":"{}",)"
+        return fmt::format(R"({{"id":{},"user_video_id":0,"video_name":"{}","video_descr":"","percent":{},"ready":{},"errmsg":"{}",)"
                            R"("videourl":"https://site.example/{}","thumburl":"{}"}})", id, name, percent, ready, error, id, mService.Url("thumb"));
     };
     Answer("getvideostate.php", fmt::format("[{},{},{},{}]", entry(1, "Thank you", 30, 1, "Broken"), entry(2, "Happy birthday, my darling!", 100, 1, ""),
@@ -292,7 +292,7 @@ TEST_P(OnlineFlowTest, AFailedUploadCanBeRepeatedAndOneThatOutlastsItsWindowStay
     Tap("ButtonExport");
     EXPECT_THAT(Outcome(), HasSubstr("Failed. "));
 
-    Answer("addjson.php", R"({"videoid":"1"})");
+    Answer("addjson.php", "1");
     mService.Hold(true);
     Tap("ButtonExport");
     Turn();
