@@ -78,7 +78,8 @@ void VideoEditor::Update() {
         HideWorkingWindow();
     }
     if (IsPanelSizeChanged()) UpdatePanelSize();
-    if (!GetUserData().mAcceptedTOS && !mUserTOSDialog) {
+    // A deleted account has accepted nothing, but its user is first to read that the deletion has worked.
+    if (!GetUserData().mAcceptedTOS && !mUserTOSDialog && !GetNode().Find("ConnectingWindow")) {
         mUserTOSDialog = Spawn<TermsWindow>(*this, [this] { OnUserAcceptedTOS(); });
     }
 }

@@ -28,7 +28,8 @@ constexpr std::string_view RESULT = "ConnectingWindow/Content/Content/InfoText";
 class OnlineFlowTest : public OrientedFlowTest {
 protected:
     void Await(std::string_view path) {
-        if (!Ui().RunUntil([&] { return Ui().Has(path); }, std::chrono::seconds(60))) throw std::runtime_error(fmt::format("{} never came", path));
+        if (!Ui().RunUntil([&] { return Ui().Has(path); }, std::chrono::seconds(60)))
+            throw std::runtime_error(fmt::format("{} never came", path));
     }
     /// Until every request that is due has been answered.
     void AwaitAnswers() {
@@ -55,7 +56,8 @@ protected:
     /// Opens the preview of a video of one scene, and from there the export window.
     void OpenExport(bool withMusic) {
         VideoData& video = *User().mVideos.at(0);
-        if (video.mScenes.empty()) video.AddScene(std::make_shared<VideoData::Scene>(*SceneDataArray::GetInstance()->mScenes.at(0), video));
+        if (video.mScenes.empty())
+            video.AddScene(std::make_shared<VideoData::Scene>(*SceneDataArray::GetInstance()->mScenes.at(0), video));
         if (withMusic) video.mMusicId = MusicDataArray::GetInstance()->mMusics.at(0)->mUniqueId;
         Editor().EditVideo(User().mVideos.at(0), EditorTab::PreviewVideo);
         AwaitAnswers();
@@ -78,7 +80,6 @@ protected:
         mCloud.SkipSeconds(61);
         Tap("SigninButton");
         Enter("Email", "mia@example.org");
-        //SHOT login
         Tap("ButtonEmail");
         Await("Code");
     }
@@ -116,14 +117,11 @@ protected:
 TEST_P(CloudFlowTest, SignsInAfterAWrongCodeAndAResend) {
     SwitchTo("phone");
     EXPECT_FALSE(IsUsable("CloudSave") || IsUsable("CloudLoad"));
-    //SHOT settings-out
     AskForCode();
-    //SHOT code
     Submit("1");
     EXPECT_THAT(TextOf("InfoText"), HasSubstr("</color>.\nPlease enter correct code:"));
     EXPECT_THAT(TextOf("Resend"), HasSubstr("Resend (5"));
     EXPECT_FALSE(IsUsable("Resend"));
-    //SHOT wrong
 
     Ui().Wait(60);
     mCloud.SkipSeconds(61);
@@ -135,7 +133,6 @@ TEST_P(CloudFlowTest, SignsInAfterAWrongCodeAndAResend) {
     EXPECT_EQ(BaseWindow::WindowLevel(), 0);
     EXPECT_TRUE(IsUsable("CloudSave") && Ui().Has("SignoutButton"));
     EXPECT_EQ(Stored()->mLoginType, UserData::LoginType::Normal);
-    //SHOT settings-in
 }
 
 TEST_P(CloudFlowTest, ASignInSucceedsAfterItsDialogWasClosed) {
@@ -176,8 +173,8 @@ TEST_P(CloudFlowTest, TwoDevicesShareOneAccountUntilItIsDeleted) {
     EXPECT_THAT(StoredVideos(), ElementsAre("tablet", "phone", "later", "tablet", "phone"));
     Tap({"DeleteAccountButton", FIRST_CHOICE, FIRST_CHOICE});
     Await(RESULT);
-    //SHOT deleted
     EXPECT_THAT(Outcome(), HasSubstr("All your data deleted."));
+    EXPECT_TRUE(Ui().Has("TermsOfServiceWindow"));
     EXPECT_THAT(StoredVideos(), IsEmpty());
 
     SwitchTo("tablet");
@@ -235,21 +232,17 @@ TEST_P(OnlineFlowTest, WithTheServiceDownEachScreenSaysSo) {
     StartSignedIn();
     Tap("TabExportedVideos");
     Await("Offline");
-    //SHOT offline
     Tap({"TabSettings", "CloudLoad", MERGE});
     EXPECT_THAT(Outcome(), HasSubstr("Failed. "));
     Tap({"DeleteAccountButton", FIRST_CHOICE, FIRST_CHOICE});
     EXPECT_THAT(Outcome(), HasSubstr("Failed. "));
     Tap({"CloudSave", "Cancel", "SignoutButton", "TabExportedVideos"});
-    //SHOT nosession
     mService.Hold(true);
     Tap({"SignInButton", "ButtonEmail"});
     EXPECT_FALSE(IsUsable("Submit"));
-    //SHOT sending
     mService.Hold(false);
     Await("InfoText");
     EXPECT_THAT(TextOf("InfoText"), HasSubstr("Error communicating with server..."));
-    //SHOT failed
     Tap({"Close", "CloseWindow"});
     EXPECT_EQ(BaseWindow::WindowLevel(), 0);
     EXPECT_EQ(Stored()->mVideos.size(), 1u);
@@ -257,17 +250,19 @@ TEST_P(OnlineFlowTest, WithTheServiceDownEachScreenSaysSo) {
 
 TEST_P(OnlineFlowTest, ExportsShowNewestFirstAndALateAnswerIsDropped) {
     const auto entry = [&](int id, const char* name, float percent, int ready, const char* error) {
-        return fmt::format(R"({{"id":{},"user_video_id":0,"video_name":"{}","video_descr":"","percent":{},"ready":{},"errmsg":"{}",)"
-                           R"("videourl":"https://site.example/{}","thumburl":"{}"}})", id, name, percent, ready, error, id, mService.Url("thumb"));
+        return fmt::format(
+            R"({{"id":{},"user_video_id":0,"video_name":"{}","video_descr":"","percent":{},"ready":{},"errmsg":"{}",)"
+            R"("videourl":"https://site.example/{}","thumburl":"{}"}})",
+            id, name, percent, ready, error, id, mService.Url("thumb"));
     };
-    Answer("getvideostate.php", fmt::format("[{},{},{},{}]", entry(1, "Thank you", 30, 1, "Broken"), entry(2, "Happy birthday, my darling!", 100, 1, ""),
+    Answer("getvideostate.php", fmt::format("[{},{},{},{}]", entry(1, "Thank you", 30, 1, "Broken"),
+                                            entry(2, "Happy birthday, my darling!", 100, 1, ""),
                                             entry(3, "Us", 57.9f, 0, ""), entry(4, "Good night", 0, 0, "")));
     StartSignedIn();
     Tap("TabExportedVideos");
     Await("Status");
     EXPECT_THAT(TextsOf("Status"), ElementsAre("Waiting in the queue", "Exporting...", HasSubstr("#ee0000")));
     EXPECT_EQ(Ui().Find("RenderProgress#1").value, 57);
-    //SHOT list
 
     // A thumbnail that failed is asked for again with the next answer.
     AwaitAnswers();
@@ -312,17 +307,17 @@ TEST_P(ExportFlowTest, AVideoWithMusicBecomesAFilmAtItsAddress) {
     OpenExport(true);
     Await("ButtonExport");
     Settle();
-    //SHOT export
-    const Bitmap shown = Services::Get<Graphics>().ReadBack(*Ui().Object("Screenshot").Require<TextureImage>().GetTexture());
+    const Bitmap shown =
+        Services::Get<Graphics>().ReadBack(*Ui().Object("Screenshot").Require<TextureImage>().GetTexture());
     Tap("ButtonExport");
-    Await("RenderProgress");
-    //SHOT rendering
-    ASSERT_TRUE(Ui().RunUntil([&] {
-        std::this_thread::sleep_for(std::chrono::milliseconds(200));
-        Ui().Wait(15.1);
-        return !Ui().Has("RenderProgress");
-    }, std::chrono::seconds(600)));
-    //SHOT rendered
+    Await("ExportedVideoVertical");
+    ASSERT_TRUE(Ui().RunUntil(
+        [&] {
+            std::this_thread::sleep_for(std::chrono::milliseconds(200));
+            Ui().Wait(15.1);
+            return !Ui().Has("RenderProgress");
+        },
+        std::chrono::seconds(600)));
     Tap("PreviewButton");
 
     const auto thumbnail = DecodeJpeg(Fetch(HttpRequest::GetText(User().mRenderVideos.at(0).mThumbUrl), {}));
@@ -333,7 +328,9 @@ TEST_P(ExportFlowTest, AVideoWithMusicBecomesAFilmAtItsAddress) {
 
     const auto film = mFolder / "film.mp4";
     ASSERT_FALSE(WriteFileAtomically(film, Fetch(HttpRequest::GetText(Services::Get<Browser>().Opened().at(0)), {})));
-    ChildProcess probe({"ffprobe", "-v", "error", "-show_entries", "stream=codec_name,width:format=duration", "-of", "csv=p=0", film}, {.output = true});
+    ChildProcess probe(
+        {"ffprobe", "-v", "error", "-show_entries", "stream=codec_name,width:format=duration", "-of", "csv=p=0", film},
+        {.output = true});
     EXPECT_EQ(probe.ReadLine(), "h264,1920");
     EXPECT_EQ(probe.ReadLine(), "aac");
     EXPECT_GT(std::stof(probe.ReadLine().value()), 3);

@@ -17,19 +17,21 @@ UnreliableService::UnreliableService() : mServer(std::make_unique<httplib::Serve
     Services::Emplace<Resources>(ContentFolder());
     mService = std::make_unique<RenderService>(std::move(settings));
 
-    mServer->Post(".*", [this](const httplib::Request& request, httplib::Response& response, const httplib::ContentReader& read) {
-        std::string body;
-        read([&body](const char* bytes, size_t count) { return !body.append(bytes, count).empty(); });
-        const Line line = mLine;
-        std::string answer;
-        if (line != Line::CutBeforeHandling) {
-            answer = mService->Post(request.path.substr(1), request.get_header_value("Content-Type"), body).value();
-        }
-        if (request.path.starts_with("/cloud/")) ++mCloudRequests;
-        if (line == Line::Sound) return response.set_content(answer, "application/json");
-        // Promises a body, and hangs up instead.
-        response.set_content_provider(100, "application/json", [](size_t, size_t, httplib::DataSink&) { return false; });
-    });
+    mServer->Post(
+        ".*", [this](const httplib::Request& request, httplib::Response& response, const httplib::ContentReader& read) {
+            std::string body;
+            read([&body](const char* bytes, size_t count) { return !body.append(bytes, count).empty(); });
+            const Line line = mLine;
+            std::string answer;
+            if (line != Line::CutBeforeHandling) {
+                answer = mService->Post(request.path.substr(1), request.get_header_value("Content-Type"), body).value();
+            }
+            if (request.path.starts_with("/cloud/")) ++mCloudRequests;
+            if (line == Line::Sound) return response.set_content(answer, "application/json");
+            // Promises a body, and hangs up instead.
+            response.set_content_provider(100, "application/json",
+                                          [](size_t, size_t, httplib::DataSink&) { return false; });
+        });
     mServer->set_keep_alive_max_count(1);
     mThread = std::jthread([this] { mServer->listen_after_bind(); });
     while (!mServer->is_running()) std::this_thread::yield();
@@ -41,7 +43,8 @@ UnreliableService::~UnreliableService() {
 
 std::string UnreliableService::MailedCode() const {
     std::filesystem::path newest;
-    for (const auto& entry : std::filesystem::directory_iterator(mFolder / "mail")) newest = std::max(newest, entry.path());
+    for (const auto& entry : std::filesystem::directory_iterator(mFolder / "mail"))
+        newest = std::max(newest, entry.path());
     const std::string mail = ReadFile(newest).value();
     const std::string_view before = "code is ";
     const size_t start = mail.find(before) + before.size();

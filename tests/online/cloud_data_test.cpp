@@ -10,8 +10,9 @@ namespace harvelle {
 namespace {
 
 TEST(CloudDataTest, KeepsItsStoredForm) {
-    EXPECT_THAT(CloudData().ToJson(), testing::ContainsRegex(R"("mVersion": 1,\s+"mVideos": \[\],\s+"mAvatars": \[\],\s+)"
-                                                             R"("mNextAvatarUniqueId": 0,\s+"mNextVideoUniqueId": 0)"));
+    EXPECT_THAT(CloudData().ToJson(),
+                testing::ContainsRegex(R"("mVersion": 1,\s+"mVideos": \[\],\s+"mAvatars": \[\],\s+)"
+                                       R"("mNextAvatarUniqueId": 0,\s+"mNextVideoUniqueId": 0)"));
     EXPECT_TRUE(CloudData::LoadFromString("{}"));
     EXPECT_FALSE(CloudData::LoadFromString(R"({"mVersion":2})"));
 }

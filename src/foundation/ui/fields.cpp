@@ -70,7 +70,7 @@ Element AddSlider(Element parent, std::string name, Ground ground) {
 
 Element AddProgressBar(Element parent, std::string name) {
     const Element bar = parent.Add(std::move(name)).Height(24).Filled(SAND, PILL);
-    return bar.With<ProgressBar>(RectOf(bar.Add("Fill").Filled(TEAL, PILL)));
+    return bar.With<ProgressBar>(RectOf(bar.Add("Track").Clip(12).Add("Fill").Filled(TEAL, PILL)));
 }
 
 }  // namespace harvelle::ui

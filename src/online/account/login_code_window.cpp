@@ -55,6 +55,7 @@ Template LoginCodeWindowTemplate() {
                 const Element working = content.Add("WorkingWindow").Height(330).Column(28, {}, CENTRE);
                 AddSpinner(working.Add("Sign").Row(), "Spinner", 120, CORAL);
                 AddParagraph(working, "InfoTextSending", "");
+                AddIconDisc(content.Add("Failure").Row(0, {0, 40, 0, 0}).Hidden(), "Disc", "Warning");
                 AddParagraph(content, "InfoText", "");
                 AddInput(content, "Code", "One-time code", 0, "Key");
                 AddButton(content, "Resend", "Resend", Tone::Tool, "Refresh");
@@ -139,8 +140,8 @@ void LoginCodeWindow::ShowFailure(int code, const std::string& message) {
     const Element content = Content();
     for (const char* path : {"WorkingWindow", "ConfirmButtons/Cancel", "ConfirmButtons/Submit"}) content[path].Hidden();
     content["Title"].Text("Could not sign in");
-    content["InfoText"].Text(ErrorLine(code, message)).Height(330).Shown(true);
-    content["ConfirmButtons/Close"].Shown(true);
+    content["InfoText"].Text(ErrorLine(code, message)).Height(134);
+    for (const char* path : {"Failure", "InfoText", "ConfirmButtons/Close"}) content[path].Shown(true);
 }
 
 }  // namespace harvelle

@@ -53,7 +53,7 @@ Element DressCard(Element card, std::string title, std::string_view icon, Color 
 
 void AddAccountCard(Element container, const CardPlace& place, bool landscape) {
     const Element card = DressCard(place.Card(container.Add("Account")), "Account", "Pair", LILAC, IRIS, landscape);
-    AddLine(card, "Line", "Sign in to find your videos on every device.", landscape);
+    AddLine(card, "Line", "Use your videos on any device.", landscape);
     AddLine(card, "SignedIn", "You are signed in.", landscape);
     place.Control(AddButton(container, "SigninButton", "Sign in", Tone::Primary, "SignIn"), 0);
     place.Control(AddButton(container, "SignoutButton", "Sign out", Tone::Quiet, "SignOut"), 0);
@@ -63,7 +63,8 @@ void AddAccountCard(Element container, const CardPlace& place, bool landscape) {
 
 void AddCloudCard(Element container, const CardPlace& place, bool landscape) {
     const Element card = DressCard(place.Card(container.Add("Cloud")), "Cloud", "CloudUp", MINT, PINE, landscape);
-    AddLine(card, "Line", "Keep your avatars and videos safe.", landscape);
+    AddLine(card, "Line", landscape ? "Keep your avatars\nand videos safe." : "Keep your avatars and videos safe.",
+            landscape);
     const auto addAction = [&](const std::string& name, float below, const char* text, const char* icon,
                                const char* note) {
         const Element box = place.Control(container.Add(name + "Container"), below, 144);

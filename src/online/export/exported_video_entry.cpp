@@ -28,13 +28,13 @@ Template ExportedVideoTemplate(bool landscape) {
 
                 const float left = landscape ? 32 : 488;
                 if (landscape) {
-                    card.Size(680, 620);
-                    still.Top(360, 20);
+                    card.Size(588, 570);
+                    still.Top(308, 20);
                 } else {
                     card.Height(283);
                     still.Left(432, 20);
                 }
-                title.Top(64, {left, landscape ? 404.f : 36.f, 32, 0});
+                title.Top(64, {left, landscape ? 352.f : 36.f, 32, 0});
                 watch.Bottom(BUTTON_HEIGHT, {left, 0, 32, 32});
                 progress.Bottom(24, {left, 0, 32, 48});
             }};
