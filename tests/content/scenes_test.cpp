@@ -36,10 +36,6 @@ bool IsOnEdge(int place) {
 
 class SceneContentTest : public testing::TestWithParam<size_t> {
 protected:
-    void SetUp() override {
-        if (!Services::Get<Resources>().ReadText("Scenes/" + mRow.m_Name + ".scene")) GTEST_SKIP();  // SKIP
-    }
-
     /// With at most one slot filled.
     Projector Project(size_t slot = 0, const SceneCustomItemInstance& value = {}) const {
         SceneSequenceItem item{mRow.m_Name, 0, std::vector<SceneCustomItemInstance>(slot + 1), mCouple};
@@ -122,7 +118,8 @@ TEST(SceneDefaultsTest, EveryScenesDefaultsFitItsRow) {
             ++slot;
         }
     }
-    // COUNT
+    EXPECT_EQ(names.size(), 53);
+    EXPECT_EQ(defaults->mScenes.at(0)->mSceneName, "Mini-scene-Title1");
 }
 
 TEST(SceneDefaultsTest, EveryThoughtIconIsDrawn) {
