@@ -40,7 +40,8 @@ public:
         const auto video = std::make_shared<VideoData>("Us", giver, receiver, VideoData::SpeechStyle::Text);
         video->mMusicId = 0;
         const auto& scenes = SceneDataArray::GetInstance()->mScenes;
-        for (size_t i = 0; i < scenes.size(); i += 6) video->AddScene(std::make_shared<VideoData::Scene>(*scenes[i], *video));
+        for (size_t i = 0; i < scenes.size(); i += 6)
+            video->AddScene(std::make_shared<VideoData::Scene>(*scenes[i], *video));
         user.AddVideo(video);
         user.Save();
         mApp.reset();
@@ -120,7 +121,8 @@ BENCHMARK(ScrollSceneGrid)->Iterations(1);
 double PeakMegabytes() {
     std::ifstream status("/proc/self/status");
     double kilobytes = 0;
-    for (std::string word; status >> word && word != "VmHWM:";) {}
+    for (std::string word; status >> word && word != "VmHWM:";) {
+    }
     status >> kilobytes;
     return kilobytes / 1024;
 }

@@ -54,6 +54,8 @@ public:
     std::string SiteAddress() const override { return mSettings.site; }
     const Settings& GetSettings() const { return mSettings; }
     const ScreenMetrics& Metrics() const { return mMetrics; }
+    /// Whether the screen has changed since `Metrics` were taken.
+    bool IsPanelSizeChanged() const;
     /// In seconds.
     double EngineTime() const;
 
@@ -127,7 +129,6 @@ private:
     Rect SafeAnchors() const override { return {mMetrics.mSafeAnchorMin, mMetrics.mSafeAnchorMax}; }
 
     void OnUserAcceptedTOS();
-    bool IsPanelSizeChanged() const;
     void UpdatePanelSize();
     void EditInCreator(const std::shared_ptr<AvatarData>& avatar, bool isNew, Analytics::AvatarType type,
                        CharacterCreatorCallback done);

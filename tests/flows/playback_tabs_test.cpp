@@ -20,8 +20,12 @@ protected:
     }
 
     FullVideoRender& Player() { return Editor().GetFullVideoRender(); }
-    void WaitFor(std::string_view path) { ASSERT_TRUE(Ui().RunUntil([&] { return Ui().Has(path); })); }
-    void WaitForMusic() { ASSERT_TRUE(Ui().RunUntil([&] { return Editor().Music().IsPlaying(); })); }
+    void WaitFor(std::string_view path) {
+        ASSERT_TRUE(Ui().RunUntil([&] { return Ui().Has(path); }));
+    }
+    void WaitForMusic() {
+        ASSERT_TRUE(Ui().RunUntil([&] { return Editor().Music().IsPlaying(); }));
+    }
     void WaitForRequests() {
         Ui().Frames(2);
         ASSERT_TRUE(Ui().RunUntil([] { return !VideoRenderApi::GetInstance().HasActiveTasks(); }));
@@ -32,7 +36,8 @@ protected:
         double before = 0;
         for (const auto [from, to] : Player().SyncData().mMusicIntervals) {
             const double time = Editor().Music().Time();
-            if (time >= from - 1e-3 && time <= to && before + to - from > Player().CurrentTime()) return before + time - from;
+            if (time >= from - 1e-3 && time <= to && before + to - from > Player().CurrentTime())
+                return before + time - from;
             before += to - from;
         }
         return -1;

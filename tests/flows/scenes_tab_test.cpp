@@ -20,7 +20,9 @@ protected:
     }
 
     bool IsPortrait() { return Editor().Metrics().mPortraitOrientation; }
-    std::string Slot(int position) { return fmt::format("{}#{}", IsPortrait() ? "ReelItemVertical" : "ReelItem", position); }
+    std::string Slot(int position) {
+        return fmt::format("{}#{}", IsPortrait() ? "ReelItemVertical" : "ReelItem", position);
+    }
     std::string Grip(int position) {
         return fmt::format("{}/MoveButton#{}", IsPortrait() ? "MySceneVerticalItem" : "MySceneItem", position);
     }

@@ -152,7 +152,8 @@ void SceneReel::BeginDrag(MySceneItem& item) {
 }
 
 void SceneReel::DoDrag() {
-    if (!mDragged) return;
+    // While the layout lags behind the screen, the pointer is not where the user has put it.
+    if (!mDragged || mWindow.Editor().IsPanelSizeChanged()) return;
     const Vec2 grabPoint = Metrics().thumbnail * Vec2(0.8f, 0.42f);
     const Vec2 point = RectOf(Layer(THUMBNAILS)).ScreenToLocal(Services::Get<Input>().PointerPosition()) * Vec2(1, -1);
     Element(mDragged->GetNode()).At(TOP_LEFT, point - grabPoint, Metrics().thumbnail).Pivot(CENTRE);
