@@ -127,7 +127,8 @@ private:
 
     void BuildArm(size_t side) {
         const auto& arm = mObjects.arms[side] = BuildLimb(*mObjects.spine[2], "Arm", "Hand", side, figure::ARMS[side]);
-        Drawn(*arm.end, fmt::format("Glove{}", side + 1), figure::ARMS[side][2]);
+        const Node& glove = Drawn(*arm.end, fmt::format("Glove{}", side + 1), figure::ARMS[side][2]);
+        mObjects.hands[side] = {arm.end->Get<SpriteRenderer>(), glove.Get<SpriteRenderer>()};
         arm.end->SetRotation(figure::HAND_REST[side]);
         arm.end->SetScale({side == 0 ? 1 : -1, 1});
         for (Node* object : {arm.upper->Parent(), &Drawn(*mCloth, fmt::format("Arm{}_cloth", side + 1), CANVAS)}) {

@@ -39,6 +39,7 @@ public:
         Node* head;
         Node* longHair;
         std::array<Limb, 2> arms, legs;
+        std::array<std::array<SpriteRenderer*, 2>, 2> hands;  ///< each with its glove
         std::array<Node*, 2> brows, cheeks;
         std::array<SpriteSwitch*, 2> eyes;
         SpriteSwitch* mouth;

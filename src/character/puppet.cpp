@@ -6,6 +6,7 @@
 #include "character/figure.h"
 #include "character/puppet_channels.h"
 #include "character/sprite_switch.h"
+#include "foundation/resources/resource_manager.h"
 #include "platform/animation/two_bone.h"
 #include "platform/render/sprite_renderer.h"
 #include "platform/scene/random.h"
@@ -64,6 +65,24 @@ Footfall FootfallAt(float cycle) {
     const float t = cycle * 2 - 1;
     const float swing = Eased(Ease::Smooth, t);
     return {{STEP_LENGTH * (swing - 0.5f), -LIFT * std::sin(t * PI)}, std::lerp(PUSHING, LANDING, swing * swing)};
+}
+
+/// Changes a hand or a glove to its closed drawing or back. It goes by the sprite on show, so it also holds after the
+/// character has been drawn anew.
+void ShowGrip(SpriteRenderer& renderer, bool closed) {
+    constexpr std::string_view SUFFIX = "-closed";
+    if (!renderer.GetSprite() || renderer.GetSprite()->Name().ends_with(SUFFIX) == closed) return;
+    std::string path = renderer.GetSprite()->Name();
+    closed ? path.append(SUFFIX) : path.erase(path.size() - SUFFIX.size());
+
+    auto& resources = ResourceManager::GetInstance();
+    auto sprite = resources.Load<Sprite>(path);
+    if (!sprite) return;
+    renderer.SetSprite(std::move(sprite));
+    if (Material material = renderer.GetMaterial(); material.Mask()) {
+        material.SetTexture(Material::MASK_PROPERTY, resources.Load<Texture2D>(path + "-mask"));
+        renderer.SetMaterial(std::move(material));
+    }
 }
 
 }  // namespace
@@ -193,6 +212,7 @@ void Puppet::ShowArm(const Pose& pose, size_t side) {
     arm.endJoint->SetRotation(pose[WRIST + side]);
     const bool mirrored = (side == 1) != (pose[THUMB + side] != 0);
     arm.end->SetScale({mirrored ? -1 : 1, 1});
+    for (SpriteRenderer* renderer : mRig.hands[side]) ShowGrip(*renderer, pose[GRIP + side] != 0);
 }
 
 void Puppet::Reach(Pose& pose, size_t side, Vec2 worldGoal, float weight) const {

@@ -48,6 +48,8 @@ Vocabulary MakeWords() {
                 {"farFold", ELBOW_SIDE + 1, 1, {"forward", "backward"}},
                 {"nearThumb", THUMB, 1, {"in", "out"}},
                 {"farThumb", THUMB + 1, 1, {"in", "out"}},
+                {"nearGrip", GRIP, 1, {"open", "closed"}},
+                {"farGrip", GRIP + 1, 1, {"open", "closed"}},
                 {"nearShrug", SHRUG},
                 {"farShrug", SHRUG + 1},
                 {"nearFoot", FOOT, 2},
