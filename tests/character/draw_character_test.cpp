@@ -4,8 +4,11 @@
 
 #include <set>
 
+#include "character/character_parts_list.h"
 #include "character/character_rig.h"
 #include "character/keep_unmirrored.h"
+#include "character/puppet.h"
+#include "character/puppet_channels.h"
 #include "character/set_default_animation.h"
 #include "character/sprite_switch.h"
 #include "foundation/utils.h"
@@ -54,6 +57,29 @@ protected:
     Stage mStage{mClock};
     Node& mRig = mStage.Root().Instantiate(CharacterTemplate());
 };
+
+TEST_F(Rig, EveryHandAndGloveClosesAndOpensWithItsMask) {
+    ClipLibrary clips;
+    ReadClip(ReadScript("clip grab\n  at 1 in 0 for 1 nearGrip=closed farGrip=closed\n", "test").at(0), puppet::Words(),
+             clips);
+    auto& actor = mRig.Add<Puppet>(clips.at("grab"));
+    for (const EStructureElements element : {Hands, Gloves}) {
+        for (const CharacterPartItem& item : CharacterPartsList::GetItemsByElement(element)) {
+            Draw({{element, item.Name.c_str()}});
+            for (const double time : {1.5, 0.5, 1.5}) {
+                actor.PoseBody(time);
+                for (const size_t side : {0, 1}) {
+                    const auto& renderer = Object(element, side).Require<SpriteRenderer>();
+                    const std::string expected = item.SpriteDescs[side]->SpriteFile + (time > 1 ? "-closed" : "");
+                    EXPECT_EQ(renderer.GetSprite()->Name(), expected);
+                    if (renderer.GetMaterial().GetShader() != Material::Shader::MaskedTint) continue;
+                    ASSERT_TRUE(renderer.GetMaterial().Mask());
+                    EXPECT_EQ(renderer.GetMaterial().Mask()->Name(), expected + "-mask");
+                }
+            }
+        }
+    }
+}
 
 TEST_F(Rig, HasARendererAtEveryPathOfTheStructure) {
     for (const CharacterStructureItem& row : CharacterStructure::Items()) {
