@@ -1,6 +1,7 @@
 #include "editor/dialogs/gallery_window.h"
 
 #include "character/portrait.h"
+#include "editor/home/once_in_view.h"
 #include "editor/video_editor.h"
 #include "foundation/records/user_data.h"
 #include "foundation/ui/widgets.h"
@@ -72,7 +73,9 @@ GalleryWindow::GalleryWindow(VideoEditor& editor, SelectAction callback)
         const Element cell = row.Instantiate(GalleryItemTemplate());
         cell.At(LEFT, {CELL.x * static_cast<float>(position), 0});
         SetStageTurn(cell["Stage"], static_cast<int>(position));
-        cell["TextureImage"].Get<TextureImage>().SetTexture(editor.GetAvatarRenderTarget(position++));
+        cell.With<OnceInView>([cell, &editor, card = position++] {
+            cell["TextureImage"].Get<TextureImage>().SetTexture(editor.GetAvatarRenderTarget(card));
+        });
         cell["Name"].Text(avatar->mName);
 
         auto& toggle = cell.Get<Toggle>();

@@ -3,6 +3,7 @@
 #include "character/portrait.h"
 #include "editor/dialogs/add_avatar_window.h"
 #include "editor/home/delete_question.h"
+#include "editor/home/once_in_view.h"
 #include "editor/video_editor.h"
 #include "foundation/records/default_avatar_data.h"
 #include "foundation/ui/widgets.h"
@@ -44,7 +45,6 @@ void BuildCard(Element card) {
     AddButton(card, "EditButton", "Edit", Tone::Edit, "Edit")
         .Bottom(BUTTON_HEIGHT, {PADDING, 0, PADDING + 116, PADDING});
     AddIconButton(card, "DeleteButton", "Trash", Tone::Quiet, BUTTON_HEIGHT).At(BOTTOM_RIGHT, Vec2(PADDING));
-    AddPortrait(card, "CharacterRender/TextureImage");
 }
 
 }  // namespace
@@ -59,7 +59,10 @@ AvatarItem::AvatarItem(const std::shared_ptr<AvatarData>& avatar, int position, 
     if (editor.GetSettings().adminMode) card.With<AdminClicker>(avatar, editor.DialogParent());
     SetStageTurn(card["CharacterRender"], position);
     card["Name"].Text(avatar->mName);
-    card.Get<Portrait>().Draw(editor.AvatarToSceneCharacter(*avatar));
+    card.With<OnceInView>([card, avatar, &editor] {
+        AddPortrait(card, "CharacterRender/TextureImage");
+        card.Get<Portrait>().Draw(editor.AvatarToSceneCharacter(*avatar));
+    });
 
     card["EditButton"].Get<Button>().Clicked.Add(
         *this, [&editor, avatar] { editor.SelectAvatar(*avatar, Analytics::AvatarType::Global); });
@@ -68,6 +71,7 @@ AvatarItem::AvatarItem(const std::shared_ptr<AvatarData>& avatar, int position, 
 }
 
 std::shared_ptr<RenderTexture> AvatarItem::RenderTarget() const {
+    GetNode().Require<OnceInView>().Run();
     return GetNode().Require<Portrait>().Target();
 }
 

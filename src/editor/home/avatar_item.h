@@ -17,6 +17,7 @@ class AvatarItem final : public Wrapper {
 public:
     AvatarItem(const std::shared_ptr<AvatarData>& avatar, int position, Node& parent, VideoEditor& editor);
 
+    /// Its portrait, which is drawn in this frame if the card has not been in view yet.
     std::shared_ptr<RenderTexture> RenderTarget() const;
 };
 

@@ -2,6 +2,7 @@
 
 #include "character/portrait.h"
 #include "editor/home/delete_question.h"
+#include "editor/home/once_in_view.h"
 #include "editor/video_editor.h"
 #include "foundation/records/user_data.h"
 #include "foundation/ui/widgets.h"
@@ -26,7 +27,6 @@ void AddPair(Element card, Vec2 size) {
         // Wider than the place, so that no arm or hat is cut off at the side.
         AddPortraitImage(place.Add("ImageContainer").Fill({-40, 0}).Clip(), TO_THE_HIPS);
         AddNamePill(place, "Name", size.x * 0.42f);
-        AddPortrait(place, "ImageContainer/TextureImage", STANDING_VIEW, receiver);
     }
 }
 
@@ -96,7 +96,10 @@ bool VideoItem::ShowAvatar(std::string_view place, int avatarId, const VideoEdit
     const Element element = GetNode().Require(place);
     element["Missing"].Hidden();
     element["Name"].Text(avatar->mName);
-    element.Get<Portrait>().Draw(editor.AvatarToSceneCharacter(*avatar));
+    element.With<OnceInView>([element, avatar, &editor, facingLeft = place == "Character2"] {
+        AddPortrait(element, "ImageContainer/TextureImage", STANDING_VIEW, facingLeft);
+        element.Get<Portrait>().Draw(editor.AvatarToSceneCharacter(*avatar));
+    });
     return true;
 }
 
