@@ -92,6 +92,14 @@ void RandomUser::Act() {
     }
 }
 
+void RandomUser::TapNamed(std::string_view name) {
+    Node* control = Choose([name](const Node& candidate) { return candidate.Name() == name; });
+    if (!control) return;
+    mTrail.Note("head for " + control->Path());
+    Click(PointOn(*control).value());
+    Frame(0.25);
+}
+
 bool RandomUser::BackOut(const std::function<bool()>& isOut) {
     mService.Recover();
     for (int attempt = 0; attempt < 100; ++attempt) {

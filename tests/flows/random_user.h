@@ -18,6 +18,8 @@ public:
         : mRandom(seed), mDriver(std::move(driver)), mService(service), mTrail(trail) {}
 
     void Act();
+    /// Taps a control of that name, if one can be reached.
+    void TapNamed(std::string_view name);
     /// Backs out of whatever is open, with Cancel, Close and their like, until `isOut`. False when that fails.
     bool BackOut(const std::function<bool()>& isOut);
     /// Whether a tap on the object's centre would reach it.

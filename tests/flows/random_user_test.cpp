@@ -91,6 +91,10 @@ TEST_P(RandomUserTest, BreaksNothing) {
         StartAsTheSeedSays();
         for (int stretch = 1; done < actions && !HasFailure(); ++stretch) {
             const CapturedLog log;
+            // Left alone, it spends most of its time among the creator's many controls.
+            if (stretch % 2 == 0) {
+                for (const char* control : {"TabVideos", "EditButton"}) user.TapNamed(control);
+            }
             for (; done < std::min(stretch * STRETCH, actions); ++done) user.Act();
             EXPECT_TRUE(user.BackOut([this] { return IsHome(); })) << "there is no way back to the home screen";
             ExpectTheWorkToBeStored();

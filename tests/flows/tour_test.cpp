@@ -32,7 +32,8 @@ protected:
     void Tour() {
         Tap({"TabAvatars", "AvatarItem/EditButton", "ControlPanel/Cancel", "AvatarItemAdd/AddButton", CANCEL});
         Tap({"TabExportedVideos", "TabSettings", "AboutButton", "CloseWindow", "SigninButton", "CloseWindow"});
-        Tap({"TabVideos", "DeleteButton", "ConfirmWindowButton#1", "EditAvatarsButton", "GalleryButton", CANCEL, CANCEL});
+        Tap({"TabVideos", "DeleteButton", "ConfirmWindowButton#1", "EditAvatarsButton", "GalleryButton", CANCEL,
+             CANCEL});
         Tap({"EditButton", "SceneItem#0", "TextIconEntry#0", CANCEL, "TabAddMusic"});
         WaitForMusic();
         Tap("TabPreview");
