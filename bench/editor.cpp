@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <chrono>
+#include <cmath>
 #include <ctime>
 #include <fstream>
 #include <optional>
@@ -61,6 +62,11 @@ public:
     VideoEditor& Editor() { return mApp->Editor(); }
     Driver Ui() { return Driver(mApp->GetEngine()); }
     void Open(EditorTab tab) { Editor().EditVideo(UserData::GetInstance().mVideos.front(), tab); }
+
+    void OpenCreator() {
+        Editor().ShowCharacterCreator(UserData::GetInstance().mAvatars.front(), {}, /*weddingScene=*/false);
+        Ui().Frames(4);
+    }
 
     void OpenScenesTab() {
         Open(EditorTab::AddScenesNew);
@@ -161,6 +167,58 @@ void IdleHomeScreen(benchmark::State& state) {
     Figure(state, "share of a core", 100 * busySeconds / (FRAMES * Engine::FRAME_SECONDS), AtMost(5, "%"));
 }
 BENCHMARK(IdleHomeScreen)->Iterations(1);
+
+void ShowLargestCategory(benchmark::State& state) {
+    UsedApp app;
+    app.Start();
+    app.OpenCreator();
+    for (auto _ : state) {
+        app.Ui().Tap("ItemHair");
+        // A thumbnail is drawn for three frames.
+        for (int frame = 0; frame < 3; ++frame) app.Frame();
+    }
+    TimeTarget(state, 150, "ms");
+}
+BENCHMARK(ShowLargestCategory)->Iterations(1);
+
+void DragOnColorWheel(benchmark::State& state) {
+    UsedApp app;
+    app.Start();
+    app.OpenCreator();
+    Driver ui = app.Ui();
+    for (const char* path : {"ItemHair", "ColorPickButton", "ColorItemCustom"}) ui.Tap(path);
+    const Rect disc = ui.Find("ColorWheel/MainPanel/Image").rect;
+    ui.Press(disc.Centre());
+    std::vector<double> frames(600);
+    for (auto _ : state) {
+        for (float angle = 0; double& frame : frames) {
+            angle += 0.05f;
+            frame = MillisecondsOf([&] {
+                ui.Move(disc.Centre() + disc.Width() / 3 * Vec2(std::cos(angle), std::sin(angle)));
+                Services::Get<Graphics>().Finish();
+            });
+        }
+    }
+    ReportFrames(state, std::move(frames));
+}
+BENCHMARK(DragOnColorWheel)->Iterations(1);
+
+void OpenAndCloseCreator(benchmark::State& state) {
+    UsedApp app;
+    app.Start();
+    const auto heapAfter = [&](int visits) {
+        for (int visit = 0; visit < visits; ++visit) {
+            app.OpenCreator();
+            app.Ui().Tap("ControlPanel/Cancel");
+        }
+        app.Frame();
+        const auto heap = mallinfo2();
+        return static_cast<double>(heap.uordblks + heap.hblkhd) / (1 << 20);
+    };
+    const double before = heapAfter(10);
+    for (auto _ : state) Figure(state, "growth over 100 visits", heapAfter(100) - before, AtMost(1, "MB"));
+}
+BENCHMARK(OpenAndCloseCreator)->Iterations(1)->Repetitions(1);
 
 }  // namespace
 }  // namespace harvelle
