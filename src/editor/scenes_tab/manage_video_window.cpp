@@ -7,6 +7,7 @@
 #include "editor/video_editor.h"
 #include "foundation/records/scene_data.h"
 #include "foundation/ui/widgets.h"
+#include "platform/render/texture.h"
 #include "platform/scene/stage.h"
 #include "platform/ui/scroll_view.h"
 #include "platform/ui/toggle.h"
@@ -98,7 +99,10 @@ void ManageVideoWindow::RefreshScenes() {
     DeleteCells();
     const std::string& tag = mVideoEditor.GetNavigationPanel().CurrentFilterScenes();
     for (const auto& scene : SceneDataArray::GetInstance()->mScenes) {
-        if (tag.empty() || std::ranges::count(scene->mTags, tag) > 0) mItems.push_back(&Spawn<SceneItem>(scene, *this));
+        if (!tag.empty() && std::ranges::count(scene->mTags, tag) == 0) continue;
+        auto& still = mStills[scene->mUniqueId];
+        if (!still) still = std::make_shared<RenderTexture>(SCENE_STILL_SIZE);
+        mItems.push_back(&Spawn<SceneItem>(scene, still, *this));
     }
     GridView().GetNode().Require("NoScenes").SetActive(mItems.empty());
     ReorderItems();

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <map>
 #include <vector>
 
 #include "editor/scenes_tab/scene_preview.h"
@@ -27,7 +28,7 @@ public:
     void RefreshMyScenes() { mReel.RefreshMyScenes(); }
     /// Rebuilds both lists behind the busy overlay.
     void RefreshAll();
-    /// Empties both lists, which frees their stills.
+    /// Empties both lists.
     void ClearScenes();
     void UpdateScenesCheckmarks();
     void OnOrientationChanged();
@@ -53,6 +54,8 @@ private:
     Node& mNode;
     ScreenTimer mScreenTimer;
     std::vector<SceneItem*> mItems;  // owned by their objects
+    /// By scene id. They outlive the cells, because a picture that comes out the same is not drawn again.
+    std::map<int, std::shared_ptr<RenderTexture>> mStills;
     Vec2 mItemSize{0};
     SceneReel mReel;
     ScenePreview mScenePreview;

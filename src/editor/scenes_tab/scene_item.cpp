@@ -20,7 +20,8 @@ Template SceneItemTemplate() {
             }};
 }
 
-SceneItem::SceneItem(std::shared_ptr<SceneData> data, ManageVideoWindow& window)
+SceneItem::SceneItem(std::shared_ptr<SceneData> data, const std::shared_ptr<RenderTexture>& still,
+                     ManageVideoWindow& window)
     : Wrapper(SceneItemTemplate(), window.GridView().Content().GetNode()),
       mData(std::move(data)),
       mManageVideoWindow(window) {
@@ -28,7 +29,6 @@ SceneItem::SceneItem(std::shared_ptr<SceneData> data, ManageVideoWindow& window)
     cell["SceneName"].Text(mData->mTitle);
     UpdateCheckmark();
 
-    const auto still = std::make_shared<RenderTexture>(SCENE_STILL_SIZE);
     cell["TextureImage"].Get<TextureImage>().SetTexture(still);
     window.Editor().GetSceneRender().AddRender(*mData, still, /*showAlways=*/false);
 

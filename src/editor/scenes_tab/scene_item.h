@@ -7,6 +7,7 @@
 namespace harvelle {
 
 class ManageVideoWindow;
+class RenderTexture;
 struct SceneData;
 
 inline constexpr Vec2i SCENE_STILL_SIZE{480, 270};
@@ -16,7 +17,8 @@ Template SceneItemTemplate();
 /// A cell of the catalogue grid: a still of one scene with the video's avatars. Selecting it opens the preview.
 class SceneItem final : public Wrapper {
 public:
-    SceneItem(std::shared_ptr<SceneData> data, ManageVideoWindow& window);
+    /// Shows `still`, and has it drawn anew.
+    SceneItem(std::shared_ptr<SceneData> data, const std::shared_ptr<RenderTexture>& still, ManageVideoWindow& window);
 
     /// The tick shows while the video has a scene made from this one.
     void UpdateCheckmark();
