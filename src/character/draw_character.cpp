@@ -62,7 +62,9 @@ void DrawPart(Node& rig, const SceneCharacterPart& part, std::vector<std::string
         if (!part.Name.empty()) Log::Debug("Unknown part: {}", part.Name);
         return;
     }
-    const auto colors = part.TintColors ? *part.TintColors : SpriteShaderTintColors::White();
+    // A play list carries a missing tint set as one of all zeros.
+    const bool tinted = part.TintColors && *part.TintColors != SpriteShaderTintColors{};
+    const auto colors = tinted ? *part.TintColors : SpriteShaderTintColors::White();
     const auto& subItems = CharacterStructure::GetItemByElement(part.StructureElement)->SubItems;
     for (size_t i = 0; i < subItems.size(); ++i) {
         const auto& slot = item->SpriteDescs[i];

@@ -15,7 +15,10 @@
 namespace harvelle {
 
 void ScenesController::Start() {
-    if (m_AutoPlay) PlayScenesFromString(GenerateTestJSON::GetTestJSON());
+    if (!m_AutoPlay) return;
+    const std::string json = GenerateTestJSON::GetTestJSON();
+    Log::Debug("Scene JSON: {}", json);
+    PlayScenesFromString(json);
 }
 
 void ScenesController::PlayScenesFromString(std::string_view json, FinishCallback onPlaybackFinish) {

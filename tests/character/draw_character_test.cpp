@@ -130,8 +130,11 @@ TEST_F(Rig, EachTintKindColoursItsOwnWayAndKeepsTheAlpha) {
     EXPECT_EQ(RendererOf(Shirt).GetMaterial().GetShader(), Material::Shader::Plain);
     EXPECT_EQ(RendererOf(Shirt).GetColor(), COLORS.ColorR.WithAlpha(1));
 
-    Draw({{Face, "Oval"}}, nullptr);
-    EXPECT_EQ(RendererOf(Face).GetColor(), Color::White().WithAlpha(0.5f));
+    // The second is what a play list makes of the first.
+    for (const TintSet& missing : {TintSet(), std::make_shared<SpriteShaderTintColors>()}) {
+        Draw({{Face, "Oval"}}, missing);
+        EXPECT_EQ(RendererOf(Face).GetColor(), Color::White().WithAlpha(0.5f));
+    }
 }
 
 TEST_F(Rig, TheMouthFollowsItsExpressionAndIgnoresUnknownOnes) {
