@@ -12,6 +12,12 @@
 namespace harvelle {
 namespace {
 
+/// A data folder that is taken or unusable is refused before a window flashes up.
+const Engine::Options& AfterTryingDataFolder(const App::Options& options) {
+    const FolderLock trial(options.data);
+    return options.engine;
+}
+
 VideoEditor& Assemble(Node& root, const App::Options& options) {
     Services::Emplace<KeyValueStore>(options.data);
     Services::Emplace<AnalyticsBackEnds>(options.analytics);
@@ -31,6 +37,7 @@ VideoEditor& Assemble(Node& root, const App::Options& options) {
 
 }  // namespace
 
-App::App(const Options& options) : mEngine(options.engine), mEditor(Assemble(mEngine.Root(), options)) {}
+App::App(const Options& options)
+    : mEngine(AfterTryingDataFolder(options)), mEditor(Assemble(mEngine.Root(), options)) {}
 
 }  // namespace harvelle
