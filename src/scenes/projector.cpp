@@ -37,18 +37,18 @@ Projector::Projector(ScenesSequence playList, Vec2i size)
     : mPlayList(std::move(playList)),
       mStarts(ItemStarts(mPlayList)),
       mTarget(std::make_shared<RenderTexture>(size)),
-      mPlayer(mStage.Root().AddChild("Scenes").Add<ScenesController>(/*autoPlay=*/false)) {
+      mSpareTarget(std::make_shared<RenderTexture>(size)),
+      mPlayer(mStage.Root().AddChild("Scenes").Add<ScenesController>(/*autoPlay=*/false)),
+      mCamera(mStage.Root().Instantiate(SceneCamerasTemplate()).Require<Camera>("SceneCamera")) {
     Node& scenes = mPlayer.GetNode();
     for (const SceneSequenceItem& item : mPlayList.SceneParams) {
         if (!scenes.Find(item.SceneName)) scenes.Instantiate(SceneTemplate(*SceneList::GetSceneByName(item.SceneName)));
     }
-    Node& camera = mStage.Root().Instantiate(SceneCamerasTemplate()).Require("SceneCamera");
-    camera.Require<Camera>().SetScope(scenes);
-    camera.Require<Camera>().SetTarget(mTarget);
-    camera.SetActive(true);
+    mCamera.SetScope(scenes);
+    mCamera.GetNode().SetActive(true);
 }
 
-void Projector::DrawAt(double seconds) {
+RenderTexture& Projector::DrawAt(double seconds) {
     const auto start = std::upper_bound(mStarts.begin() + 1, mStarts.end() - 1, seconds) - 1;
     const SceneSequenceItem& item = mPlayList.SceneParams[static_cast<size_t>(start - mStarts.begin())];
     if (mShown != &item) {
@@ -63,12 +63,14 @@ void Projector::DrawAt(double seconds) {
         mShown = &item;
     }
     mPlayer.GetTimeline()->SetTime(seconds - *start);
+    std::swap(mTarget, mSpareTarget);
+    mCamera.SetTarget(mTarget);
     mStage.RunFrame(0);
+    return *mTarget;
 }
 
 Bitmap Projector::PictureAt(double seconds) {
-    DrawAt(seconds);
-    return Services::Get<Graphics>().ReadBack(*mTarget);
+    return Services::Get<Graphics>().ReadBack(DrawAt(seconds));
 }
 
 }  // namespace harvelle

@@ -8,6 +8,7 @@
 
 namespace harvelle {
 
+class Camera;
 class ScenesController;
 
 /// Draws any moment of a play list with the app's own scene player, on a stage of its own: for the film and for
@@ -23,18 +24,19 @@ public:
 
     /// The sum of the items' durations, in seconds.
     double Duration() const { return mStarts.back(); }
-    /// Draws that moment into the target. Past the end, the last scene idles on.
-    void DrawAt(double seconds);
-    RenderTexture& Target() const { return *mTarget; }
+    /// Draws that moment. Past the end, the last scene idles on. Two targets take turns, so the one returned keeps
+    /// its picture while the next is drawn.
+    RenderTexture& DrawAt(double seconds);
     Bitmap PictureAt(double seconds);
 
 private:
     ScenesSequence mPlayList;
     std::vector<double> mStarts;
-    std::shared_ptr<RenderTexture> mTarget;
+    std::shared_ptr<RenderTexture> mTarget, mSpareTarget;
     Clock mClock;
     Stage mStage{mClock};
     ScenesController& mPlayer;
+    Camera& mCamera;
     const SceneSequenceItem* mShown = nullptr;  // in mPlayList
 };
 

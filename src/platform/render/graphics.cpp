@@ -177,10 +177,10 @@ void Graphics::DrawToWindow(const DrawList& list) {
     Render(list, nullptr);
 }
 
-Bitmap Graphics::ReadBack(Texture& texture) {
+Bitmap Graphics::ReadBack(Texture& texture, Bitmap spare) {
     mDevice->MakeCurrent();
     Realise(texture).BindAsTarget();
-    Bitmap bitmap(texture.Size());
+    Bitmap bitmap = spare.Size() == texture.Size() ? std::move(spare) : Bitmap(texture.Size());
     glReadPixels(0, 0, texture.Size().x, texture.Size().y, GL_RGBA, GL_UNSIGNED_BYTE, bitmap.Pixels().data());
     return bitmap;
 }

@@ -20,7 +20,8 @@ public:
     /// Draws into the window that the context belongs to; the caller then presents it.
     void DrawToWindow(const DrawList& list);
 
-    Bitmap ReadBack(Texture& texture);
+    /// `spare` is filled and returned when it has the right size, which saves allocating a large picture anew.
+    Bitmap ReadBack(Texture& texture, Bitmap spare = {});
     /// Waits until everything asked for so far has been drawn; for measurements.
     void Finish();
 

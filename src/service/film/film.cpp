@@ -3,7 +3,9 @@
 #include <fmt/core.h>
 
 #include <future>
+#include <utility>
 
+#include "platform/render/graphics.h"
 #include "platform/system/files.h"
 #include "platform/system/resources.h"
 #include "platform/system/services.h"
@@ -71,14 +73,22 @@ void WriteFilm(const FilmPlan& plan, int width, const fs::path& file, const std:
     Encoder encoder = Encoder::ForFilm(FilmSize(width), sound.Path(), film.Path());
     // Converted here, a picture is less than half as much to push through the pipe.
     std::vector<std::uint8_t> planes;
-    std::future<void> writing;
+    // Three frames are under way at once: one is drawn, one read back, and one converted and written.
+    const auto draw = [&](std::int64_t frame) {
+        return &projector.DrawAt(static_cast<double>(frame) / FilmPlan::FRAME_RATE + NUDGE);
+    };
+    Bitmap spare;
+    std::future<Bitmap> writing;
+    RenderTexture* drawn = draw(0);
     for (std::int64_t frame = 0; frame < plan.frames; ++frame) {
         onFrame(static_cast<double>(frame) / static_cast<double>(plan.frames));
-        Bitmap picture = projector.PictureAt(static_cast<double>(frame) / FilmPlan::FRAME_RATE + NUDGE);
-        if (writing.valid()) writing.get();
-        writing = std::async(std::launch::async, [&encoder, &planes, drawn = std::move(picture)] {
-            ToYuv420(drawn, planes);
+        RenderTexture& current = *std::exchange(drawn, draw(frame + 1));
+        Bitmap picture = Services::Get<Graphics>().ReadBack(current, std::move(spare));
+        spare = writing.valid() ? writing.get() : Bitmap();
+        writing = std::async(std::launch::async, [&encoder, &planes, picture = std::move(picture)]() mutable {
+            ToYuv420(picture, planes);
             encoder.Write(as_bytes(std::span(planes)));
+            return std::move(picture);
         });
     }
     writing.get();
