@@ -5,7 +5,7 @@ set -euo pipefail
 ROOT=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
 PRESET=${HARVELLE_PRESET:-default}
 BUILD=$ROOT/build
-[[ $PRESET != sanitize ]] || BUILD=$ROOT/build-sanitize
+[[ $PRESET != sanitize && $PRESET != fuzz ]] || BUILD=$ROOT/build-$PRESET
 
 fail() {
     echo "$(basename "$0"): $*" >&2

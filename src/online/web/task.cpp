@@ -13,10 +13,14 @@ void VideoRenderApi::Task::Finish() {
     // A caller may keep the task, which then must not keep a decoded answer alive.
     const HttpTransfer transfer = std::move(mTransfer).value();
     mTransfer.reset();
+    Receive(transfer.Response());
+}
+
+void VideoRenderApi::Task::Receive(const HttpResponse& response) {
     if (mCancelled || (mOwner && !*mOwner)) return;
 
     try {
-        if (const HttpResponse& response = transfer.Response(); response.error) {
+        if (response.error) {
             OnError(CommunicationError, *response.error);
         } else {
             OnRequestFinished(response);

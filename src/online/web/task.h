@@ -17,6 +17,8 @@ public:
 
     /// Neither callback will run. The request is still sent, and the service may still carry it out.
     void Cancel() { mCancelled = true; }
+    /// Ends the task with that answer. The queue calls it when the transfer is done.
+    void Receive(const HttpResponse& response);
 
 protected:
     /// `startTime` is an engine time. `onError` may be empty.
