@@ -204,8 +204,8 @@ std::span<const CharacterPartItem> CharacterPartsList::Items() {
 }
 
 std::span<const CharacterPartItem> CharacterPartsList::GetItemsByElement(EStructureElements structureElement) {
-    const auto rows = std::ranges::equal_range(Items(), structureElement, {}, &CharacterPartItem::StructureElement);
-    return {rows.begin(), rows.end()};
+    return {std::ranges::lower_bound(Items(), structureElement, {}, &CharacterPartItem::StructureElement),
+            std::ranges::upper_bound(Items(), structureElement, {}, &CharacterPartItem::StructureElement)};
 }
 
 const CharacterPartItem* CharacterPartsList::GetItemByName(CharacterStructure::EStructureParts structurePart,

@@ -2,7 +2,6 @@
 
 #include <fmt/core.h>
 
-#include <ranges>
 
 #include "creator/toggle_clicker.h"
 #include "platform/ui/button.h"
@@ -27,7 +26,9 @@ FullColorDialog::FullColorDialog(Node& panel) : Wrapper(panel) {
 }
 
 void FullColorDialog::SetColors(const std::vector<ColorList>& lists) {
-    for (ColorItem* item : mColorItems | std::views::join) item->Delete();
+    for (const auto& items : mColorItems) {
+        for (ColorItem* item : items) item->Delete();
+    }
     const size_t count = std::min(lists.size(), MOST_CHANNELS);
     mColorItems.assign(count, {});
     for (size_t tab = 1; tab <= MOST_CHANNELS; ++tab)
@@ -58,9 +59,9 @@ void FullColorDialog::UpdateSelectedColors(const SpriteShaderTintColors& colors)
     for (int channel = 0; const auto& items : mColorItems) {
         // Of equal swatches only the last is marked; marking each in turn would never come to rest.
         bool marked = false;
-        for (const ColorItem* item : items | std::views::reverse) {
-            const bool matches = !marked && item->Colors()->ColorR == colors[channel];
-            item->GetToggle().SetOn(matches);
+        for (auto item = items.rbegin(); item != items.rend(); ++item) {
+            const bool matches = !marked && (*item)->Colors()->ColorR == colors[channel];
+            (*item)->GetToggle().SetOn(matches);
             marked |= matches;
         }
         ++channel;
