@@ -2,7 +2,6 @@
 
 #include <fmt/core.h>
 
-
 #include "creator/toggle_clicker.h"
 #include "platform/ui/button.h"
 #include "platform/ui/layout.h"

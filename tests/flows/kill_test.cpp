@@ -67,8 +67,8 @@ TEST_F(KillTest, AnAppKilledWhileItSavesRestartsWithTheLastOrThePreviousState) {
         ChildProcess app({ProgramFolder() / "harvelle-drive", "--data", mOptions.data, "--size", "135x240", "--service",
                           mService.Url()},
                          {.input = true, .output = true});
-        const std::string shown = Command(app, {"frames 2", "wait 1", "tap EditAvatarsButton", "wait 1", "wait 1",
-                                                fmt::format("find {}", TITLE)});
+        const std::string shown = Command(
+            app, {"frames 2", "wait 1", "tap EditAvatarsButton", "wait 1", "wait 1", fmt::format("find {}", TITLE)});
         ASSERT_THAT(shown, testing::HasSubstr(fmt::format(R"("text":"{}")", name)));
         if (kill == kills) break;
 

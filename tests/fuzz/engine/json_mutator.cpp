@@ -50,7 +50,8 @@ List MutateEntry(List list, Random& random, const std::function<std::string(std:
 JsonValue MutateJson(const JsonValue& document, Random& random,
                      const std::function<std::string(std::string)>& mutateText) {
     if (random.Below(30) != 0) {
-        if (document.IsArray() && !document.AsArray().empty()) return MutateEntry(document.AsArray(), random, mutateText);
+        if (document.IsArray() && !document.AsArray().empty())
+            return MutateEntry(document.AsArray(), random, mutateText);
         if (document.IsObject() && !document.AsObject().empty())
             return MutateEntry(document.AsObject(), random, mutateText);
     }

@@ -49,10 +49,8 @@ private:
 
     void Restart() {
         mService.reset();
-        mService.emplace(ServiceSettings{.dataFolder = mFolder.emplace().Path(),
-                                         .publicUrl = "/",
-                                         .renders = 0,
-                                         .now = [this] { return mNow; }});
+        mService.emplace(ServiceSettings{
+            .dataFolder = mFolder.emplace().Path(), .publicUrl = "/", .renders = 0, .now = [this] { return mNow; }});
     }
 
     std::string Filled(std::string text) const {
