@@ -39,7 +39,7 @@ std::string Show(const std::vector<Api::VideoStateResult>& videos) {
     std::string text;
     for (const auto& v : videos) {
         text += fmt::format("[{} {} {} {} {} {} {} {} {}]", v.mId, v.mUserVideoId, v.mName, v.mDescription, v.mPercent,
-                            v.mReady, v.mErrorMessage, v.mVideoURL, v.mThumbURL);
+                            v.mReady, v.mErrorMessage.value_or("(none)"), v.mVideoURL, v.mThumbURL);
     }
     return text;
 }
@@ -184,7 +184,7 @@ TEST_F(WebClientTest, ReadsEachResult) {
         {DELETE, "[]", "done()"},
         {ADD, "17", "done(17)"},
         {STATE, "[]", "done()"},
-        {STATE, "[" + video + "]", "done([1 2 n d 12.5 true  v t])"},
+        {STATE, "[" + video + "]", "done([1 2 n d 12.5 true (none) v t])"},
         {STATE, "[" + video + ",3]", incorrect},
         {STATE, video, incorrect},
         {SAVE, R"({"saveStatus":"saved","saveid":5})", "done(#0,5)"},

@@ -17,8 +17,10 @@ void MakeAvatarSlot(ui::Element self, int index) {
     using namespace ui;
     constexpr float PICTURE = 136, TEXT_LEFT = PICTURE + 28;
     self.Filled(PAPER, TILE_RADIUS).Outline(LINE, 3);
-    AddPortraitImage(MakeStage(self.Add("Stage").Left(PICTURE, 12), 2 * index, /*hearts=*/false), HEAD_AND_SHOULDERS);
-    AddPortrait(self, "Stage/TextureImage", STANDING_VIEW, /*facingLeft=*/index == 1);
+    MakeStage(self.Add("Stage").Left(PICTURE, 12), 2 * index, /*hearts=*/false);
+    const Element image = AddCroppedPortraitImage(self, HEAD_AND_SHOULDERS, 12);
+    self.BySize([image](Element, Vec2) { image.At(LEFT, {12 + (PICTURE - RectOf(image).Size().x) / 2, 0}); });
+    AddPortrait(self, "TextureImage", STANDING_VIEW, /*facingLeft=*/index == 1);
     AddLabel(self, "Name", "").Fill({TEXT_LEFT + 4, 6, 14, TOUCH_TARGET + 14});
     AddIconButton(self, "EditButton", "Edit", Tone::Edit).At(BOTTOM_LEFT, {TEXT_LEFT, 12});
     AddIconButton(self, "DefaultButton", "Undo").At(BOTTOM_LEFT, {TEXT_LEFT + TOUCH_TARGET + 16, 12});

@@ -32,9 +32,9 @@ Dropdown::Looks DropdownLooks() {
 
 Element AddInput(Element parent, std::string name, std::string hint, int limit, std::string_view icon) {
     const Element field = MakeField(parent.Add(std::move(name)), 104, INPUT_RADIUS);
-    const Element area = field.Add("TextArea").Fill({32, 6, icon.empty() ? 32.f : 88.f, 6}).Clip();
-    auto& placeholder = AddLabel(area, "Placeholder", std::move(hint), INPUT.In(SOFT_INK)).Get<Label>();
-    auto& label = AddLabel(area, "Text", "", INPUT).Get<Label>();
+    const Insets margin{32, 6, icon.empty() ? 32.f : 88.f, 6};
+    auto& placeholder = AddLabel(field, "Placeholder", std::move(hint), INPUT.In(SOFT_INK)).Fill(margin).Get<Label>();
+    auto& label = AddLabel(field.Add("Text").Fill(margin).Clip(), "Line", "", INPUT).Get<Label>();
     TextStyle style = label.Style();
     style.overflow = TextOverflow::Spill;
     label.SetStyle(style);

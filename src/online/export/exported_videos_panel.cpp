@@ -21,14 +21,14 @@ bool HasSession() {
 
 UserData::RenderVideo ToRecord(const Api::VideoStateResult& result) {
     using State = UserData::RenderVideo::State;
-    const State finished = result.mErrorMessage.empty() ? State::Rendered : State::FailedToRender;
+    const State finished = result.mErrorMessage == "" ? State::Rendered : State::FailedToRender;
     return {.mId = result.mId,
             .mName = result.mName,
             .mDescription = result.mDescription,
             .mUserVideoId = result.mUserVideoId,
             .mState = result.mReady ? finished : State::Rendering,
             .mProgress = result.mPercent,
-            .mErrorMessage = result.mErrorMessage,
+            .mErrorMessage = result.mErrorMessage ? NullableString(*result.mErrorMessage) : nullptr,
             .mVideoUrl = result.mVideoURL,
             .mThumbUrl = result.mThumbURL};
 }

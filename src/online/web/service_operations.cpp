@@ -56,6 +56,7 @@ auto ReadLogin(const JsonValue& result) {
 auto ReadVideoStates(const JsonValue& result) {
     std::vector<Api::VideoStateResult> videos;
     for (const JsonValue& video : result.AsArray()) {
+        const JsonValue& error = video.At("errmsg");
         videos.push_back({
             .mId = video.At("id").AsInt(),
             .mUserVideoId = video.At("user_video_id").AsInt(),
@@ -63,7 +64,7 @@ auto ReadVideoStates(const JsonValue& result) {
             .mDescription = video.At("video_descr").ToText(),
             .mPercent = static_cast<float>(video.At("percent").AsDouble()),
             .mReady = video.At("ready").AsInt() != 0,
-            .mErrorMessage = video.At("errmsg").ToText(),
+            .mErrorMessage = error.IsNull() ? std::nullopt : std::optional(error.ToText()),
             .mVideoURL = video.At("videourl").ToText(),
             .mThumbURL = video.At("thumburl").ToText(),
         });

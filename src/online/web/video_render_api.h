@@ -32,7 +32,7 @@ public:
         std::string mDescription;
         float mPercent = 0;
         bool mReady = false;
-        std::string mErrorMessage;
+        std::optional<std::string> mErrorMessage;  ///< empty when all is well; none when the answer has null
         std::string mVideoURL;
         std::string mThumbURL;
 
