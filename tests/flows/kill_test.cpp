@@ -58,7 +58,7 @@ TEST_F(KillTest, AnAppKilledWhileItSavesRestartsWithTheLastOrThePreviousState) {
     Quit();
     const auto expected = Stored();
     std::string& name = expected->mVideos.at(0)->mName;
-    Random random(1);
+    Random random(static_cast<std::uint64_t>(GTEST_FLAG_GET(random_seed)));
     const int kills = KillCount();
     int savesCutShort = 0;
 

@@ -3,6 +3,7 @@
 #include "editor/app.h"
 #include "foundation/records/user_data.h"
 #include "fuzz/targets/fuzz_target.h"
+#include "platform/net/http_client.h"
 #include "platform/system/driver.h"
 #include "platform/system/key_value_store.h"
 #include "support/loopback_server.h"
@@ -35,7 +36,11 @@ private:
         App app({.engine = {.size = {135, 240}, .seed = 1}, .data = mFolder.Path(), .service = mService.Url()});
         Driver driver(app.GetEngine());
         const auto settle = [&] {
-            for (int frame = 0; frame < 2; ++frame) app.GetEngine().RunFrame(0.5);
+            for (int frame = 0; frame < 4; ++frame) {
+                // Music that is still loading would keep the preview out of reach.
+                Services::Get<HttpClient>().WaitUntilIdle(std::chrono::minutes(1));
+                app.GetEngine().RunFrame(0.25);
+            }
         };
         settle();
         for (const std::string_view path : TOUR) {
