@@ -130,7 +130,7 @@ void CharacterCreator::BuildOptions() {
         mBodyPartItems.push_back(&item);
 
         Toggle& toggle = item.GetToggle();
-        if (toggle.IsOn()) view.Reveal(RectOf(item.GetNode()));
+        if (toggle.IsOn()) view.CentreOn(RectOf(item.GetNode()));
         toggle.ValueChanged.Add(item, [this, option](bool on) {
             if (on) SelectBodyPart(option);
         });

@@ -59,7 +59,7 @@ void ColorTools::RefreshQuickColors() {
         if (!marked && *colors == *current) {
             marked = true;
             item.GetToggle().SetOn(true);
-            row.Reveal(RectOf(item.GetNode()));
+            row.CentreOn(RectOf(item.GetNode()));
         }
         item.GetToggle().ValueChanged.Add(item, [this, colors](bool on) {
             if (on) SelectColor(colors, ALL_CHANNELS);

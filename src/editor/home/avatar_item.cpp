@@ -41,7 +41,7 @@ void BuildCard(Element card) {
     MakeCard(card.Width(460));
     AddPortraitImage(MakeStage(card.Add("CharacterRender").Fill({PADDING, PADDING, PADDING, 224}), 0, false),
                      TO_THE_HIPS);
-    AddLabel(card, "Name", "", CARD_TITLE, TextAlign::Centre).Bottom(72, {PADDING + 8, 136});
+    AddCardTitle(card, "Name", TextAlign::Centre).Bottom(72, {PADDING + 8, 136});
     AddButton(card, "EditButton", "Edit", Tone::Edit, "Edit")
         .Bottom(BUTTON_HEIGHT, {PADDING, 0, PADDING + 116, PADDING});
     AddIconButton(card, "DeleteButton", "Trash", Tone::Quiet, BUTTON_HEIGHT).At(BOTTOM_RIGHT, Vec2(PADDING));

@@ -34,7 +34,7 @@ void BuildLandscapeCard(Element card) {
     constexpr float WIDTH = 540, INNER = WIDTH - 2 * PADDING, ROW_PITCH = BUTTON_HEIGHT + 18;
     MakeCard(card.Width(WIDTH));
     AddPair(card, {INNER, 480});
-    AddLabel(card, "Title", "", CARD_TITLE).Bottom(72, {PADDING + 12, PADDING + 2 * ROW_PITCH});
+    AddCardTitle(card, "Title").Bottom(72, {PADDING + 12, PADDING + 2 * ROW_PITCH});
     AddButton(card, "EditButton", "Edit scenes", Tone::Edit, "Film")
         .Bottom(BUTTON_HEIGHT, {PADDING, PADDING + ROW_PITCH});
     AddButton(card, "PreviewButton", "Preview", Tone::Watch, "Play")
@@ -49,7 +49,7 @@ void BuildPortraitCard(Element card) {
     constexpr float ROW_PITCH = BUTTON_HEIGHT + 18;
     MakeCard(card.Height(HEIGHT));
     AddPair(card, {STAGE_WIDTH, HEIGHT - 2 * PADDING});
-    AddLabel(card, "Title", "", CARD_TITLE).Top(80, {LEFT_EDGE + 4, 32, EDGE, 0});
+    AddCardTitle(card, "Title").Top(80, {LEFT_EDGE + 4, 32, EDGE, 0});
     const auto inRow = [](Element button, float row, float roomRight = 0) {
         button.Bottom(BUTTON_HEIGHT, {LEFT_EDGE, 0, EDGE + roomRight, EDGE + row * ROW_PITCH});
     };

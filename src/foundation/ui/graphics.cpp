@@ -79,6 +79,13 @@ Element AddLabel(Element parent, std::string name, std::string text, Type type, 
     return stack && stack->settings.axis == StackLayout::Axis::Horizontal ? label.Shrink() : label;
 }
 
+Element AddCardTitle(Element parent, std::string name, TextAlign align) {
+    TextStyle style = LineStyle(CARD_TITLE, align);
+    style.overflow = TextOverflow::Shrink;
+    style.minSize = 0.7f * style.size;
+    return Show<Label>(parent.Add(std::move(name)), style, "");
+}
+
 Element AddParagraph(Element parent, std::string name, std::string text, Type type, TextAlign align) {
     TextStyle style = LineStyle(type, align);
     style.wrap = style.rich = true;

@@ -8,6 +8,8 @@ namespace harvelle::ui {
 /// One line, ending in an ellipsis when it is too long. It is shown as typed, without markup.
 Element AddLabel(Element parent, std::string name, std::string text, theme::Type type = theme::ROW,
                  TextAlign align = TextAlign::Left);
+/// A label for a name that the user chose: it gets somewhat smaller before it is cut short.
+Element AddCardTitle(Element parent, std::string name, TextAlign align = TextAlign::Left);
 /// Wrapped text with markup, as high as it needs in a column. Escape what comes from outside.
 Element AddParagraph(Element parent, std::string name, std::string text, theme::Type type = theme::BODY,
                      TextAlign align = TextAlign::Centre);

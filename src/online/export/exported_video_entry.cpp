@@ -20,7 +20,7 @@ Template ExportedVideoTemplate(bool landscape) {
                 const Element card = MakeCard(root);
                 const Element still = AddStill(card, "Screenshot").Solid().With<Button>();
                 AddSpinner(still, "Loading");
-                const Element title = AddLabel(card, "Title", "", CARD_TITLE);
+                const Element title = AddCardTitle(card, "Title");
                 const Element watch = AddButton(card, "PreviewButton", "Watch video", Tone::Watch, "Play");
                 const Element progress = AddProgressBar(card, "RenderProgress");
                 AddParagraph(progress, "Status", "", BODY.Sized(34), TextAlign::Left).Top(48, {0, -64, 100, 0});

@@ -41,8 +41,14 @@ void TextureImage::Draw(const UiCanvasState& state) {
         const Vec2 room = state.rect.Size() / (uv.Size() * Vec2(mTexture->Size()));
         uv = Rect::Around(uv.Centre(), uv.Size() * room / std::max(room.x, room.y));
     }
-    ShapePainter(state.list, state.toPixels)
-        .Fill(state.rect, mCorners, ShownColor().Faded(state.opacity), mTexture, uv);
+    // A texture that was drawn for this very size stays sharp only on whole pixels.
+    Rect rect = state.rect;
+    const Rect pixels = state.toPixels.Bounds(rect);
+    if (const Vec2 size(mTexture->Size()); glm::round(pixels.Size()) == size) {
+        const Vec2 corner = glm::round(pixels.min);
+        rect = state.toPixels.Inverse().Bounds({corner, corner + size});
+    }
+    ShapePainter(state.list, state.toPixels).Fill(rect, mCorners, ShownColor().Faded(state.opacity), mTexture, uv);
 }
 
 }  // namespace harvelle

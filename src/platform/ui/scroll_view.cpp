@@ -36,6 +36,10 @@ float ScrollView::OffsetOf(const RectTransform& item) const {
            StartOf(mContent.LocalRect());
 }
 
+void ScrollView::CentreOn(const RectTransform& item) {
+    ScrollTo(OffsetOf(item) + (LengthOf(item.LocalRect()) - LengthOf(Viewport().LocalRect())) / 2);
+}
+
 void ScrollView::Reveal(const RectTransform& item) {
     const float atStart = OffsetOf(item);
     const float atEnd = atStart + LengthOf(item.LocalRect()) - LengthOf(Viewport().LocalRect());

@@ -24,6 +24,8 @@ public:
     void ScrollTo(float offset, float seconds = 0);
     /// Scrolls at once, and no further than it takes to show an object of the content.
     void Reveal(const RectTransform& item);
+    /// Scrolls at once to have an object of the content as near the middle as the ends allow.
+    void CentreOn(const RectTransform& item);
     /// The offset at which an object of the content starts.
     float OffsetOf(const RectTransform& item) const;
 
