@@ -50,6 +50,18 @@ void ArrangeSideBySide(Element sheet, Vec2 size) {
     sheet["ButtonsPanel"].At(BOTTOM_RIGHT, {GAP, 20}, {SIDE, BUTTON_HEIGHT});
 }
 
+/// A long text takes a second line in smaller type.
+Element AddFittedLabel(Element parent, std::string name, Type type, float minSize) {
+    const Element element = AddLabel(parent, std::move(name), "", type);
+    auto& label = element.Get<Label>();
+    TextStyle style = label.Style();
+    style.wrap = true;
+    style.overflow = TextOverflow::Shrink;
+    style.minSize = minSize;
+    label.SetStyle(style);
+    return element;
+}
+
 }  // namespace
 
 Template ScenePreviewTemplate() {
@@ -92,19 +104,13 @@ Template TextIconEntryTemplate() {
                 const Element row = MakeTileButton(Element(root).Height(ROW_HEIGHT), Tone::Bare, PICTURE_RADIUS);
                 row.Get<ControlLook>().SetPressedScale(1);
 
-                auto& label =
-                    AddLabel(row, "Label", "", LABEL).Span(BOTTOM_LEFT, {LABEL_SHARE, 1}, {4, 4, 12, 4}).Get<Label>();
-                TextStyle style = label.Style();
-                style.wrap = true;
-                style.overflow = TextOverflow::Shrink;
-                style.minSize = 24;
-                label.SetStyle(style);
+                AddFittedLabel(row, "Label", LABEL, 24).Span(BOTTOM_LEFT, {LABEL_SHARE, 1}, {4, 4, 12, 4});
 
                 const Element panel =
                     row.Add("ButtonPanel").Span({LABEL_SHARE, 0}, TOP_RIGHT, {0, 4}).Filled(SAND, PICTURE_RADIUS);
                 AddIcon(panel, "Pencil", "Edit", 38, SOFT_INK).At(RIGHT, {26, 0});
-                const Element value = panel.Add("RightElement").Fill({28, 0, 76, 0});
-                AddLabel(value, "Text", "", INPUT.Sized(38));
+                const Element value = panel.Add("RightElement").Fill({28, 5, 76, 5});
+                AddFittedLabel(value, "Text", INPUT.Sized(38), 28);
                 value.Add("Icon").At(LEFT, {}, {66, 66}).With<SpriteImage>();
             }};
 }

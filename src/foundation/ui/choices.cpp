@@ -161,13 +161,18 @@ Element MakeOptionThumbnail(Element self) {
 
 Element MakeSwatch(Element self) {
     const Element ring = self.Add("Ring").Fill(-14).Filled(CLEAR, PILL);
-    const Element tick = AddIcon(MakeColorDisc(self), "Tick", "Check", 52);
+    // The tick would be half lost where it crosses from one colour to another.
+    const Element backing = MakeColorDisc(self).Add("Backing").At(CENTRE, {}, Vec2(60)).Filled(CLEAR, PILL);
+    const Element tick = AddIcon(self, "Tick", "Check", 52);
     auto& look = AddChoice<ToggleSwapTint>(self, 0.92f);
     look.SetTick(tick);
     look.SetPainter([=](const Blend& blend) {
         ring.Tint(WHITE.Faded(blend.selected)).Outline(ACTION.Faded(blend.selected), 6);
         for (const char* path : {"Image", "Color2/Image2", "Color3/Image2"}) {
-            if (self[path].GetNode().IsActive()) tick.Tint(TickColorOn(self[path].Get<Graphic>().GetColor()));
+            if (!self[path].GetNode().IsActive()) continue;
+            const Color color = self[path].Get<Graphic>().GetColor();
+            backing.Tint(color.Faded(blend.selected));
+            tick.Tint(TickColorOn(color));
         }
     });
     return self;

@@ -63,6 +63,7 @@ SpeechBubble::SpeechBubble(Node& node, const SlotLettering& lettering, const Nod
       mLabel(
           Sorted(node.AddChild("RichTextItem").Add<WorldLabel>(lettering.style, lettering.box - 2.f * SPEECH_PADDING),
                  CONTENT)),
+      mTextRoom(mLabel.Block().Box()),
       mPlate(Sorted(mLabel.GetNode().Add<Plate>(mLabel, Color::White(), SPEECH_PADDING, SPEECH_RADIUS), PLATE)),
       mTailShadow(AddShape(node, "TailShadow", "tail", SHADOW, SLOT_SHADOW)),
       mTail(AddShape(node, "Tail", "tail", TAIL)) {}
@@ -72,8 +73,25 @@ float SpeechBubble::SpeakingSeconds() const {
     return std::min(0.6f + 0.045f * static_cast<float>(mLabel.Block().CharacterCount()), 2.6f);
 }
 
+// Narrows the text for as long as that keeps its lines and size, so that no short word is left alone on the last.
+void SpeechBubble::BalanceLines() {
+    constexpr int MOST_STEPS = 4;
+    constexpr float STEP = 4;
+    TextBlock& block = mLabel.Block();
+    mBalancedText = block.Text();
+    block.SetBox(mTextRoom);
+    for (int i = 0; i < MOST_STEPS; ++i) {
+        const Rect box = block.Box();
+        const Vec2 size = block.Extent().Size();
+        if (size.y < 2 * block.Style().size) return;
+        block.SetBox(Rect::Around(box.Centre(), {size.x - STEP, box.Height()}));
+        if (std::abs(block.Extent().Height() - size.y) > 0.5f) return block.SetBox(box);
+    }
+}
+
 void SpeechBubble::Show() {
     constexpr float TAIL_LENGTH = 26;
+    if (mLabel.Text() != mBalancedText) BalanceLines();
     const auto [centre, edge, direction] = AimAt(figure::MOUTH, mPlate.Outline().Size(), SPEECH_RADIUS);
     for (Node* tail : {&mTail, &mTailShadow}) {
         tail->SetPosition(edge - centre + (tail == &mTail ? Vec2(0) : SLOT_SHADOW_DROP));

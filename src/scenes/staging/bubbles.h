@@ -47,7 +47,11 @@ public:
     void Show() override;
 
 private:
+    void BalanceLines();
+
     WorldLabel& mLabel;
+    Rect mTextRoom;
+    std::string mBalancedText;
     Plate& mPlate;
     Node& mTailShadow;
     Node& mTail;
