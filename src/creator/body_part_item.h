@@ -8,8 +8,8 @@ namespace harvelle {
 class EditState;
 class Toggle;
 
-/// A thumbnail that frames a part of the figure. None frames the torso.
-Template BodyPartItemTemplate(EBodyPartTemplate framing);
+/// A thumbnail that frames a part of the figure. None frames the torso; Eyes moves in on a small feature.
+Template BodyPartItemTemplate(EBodyPartTemplate framing, ECategoryType category);
 
 /// One option of the selected category: a small picture of the avatar wearing it.
 class BodyPartItem final : public Wrapper {

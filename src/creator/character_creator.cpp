@@ -100,7 +100,10 @@ void CharacterCreator::UpdatePanelSize(bool orientationChanged) {
     const float side = creator_layout::PreviewSide(std::min(room.x, room.y));
     mPanelCharacter.Require<RectTransform>("SceneView").SetSize(Vec2(side));
     // Up to the screen's edge, so that a close view of the legs does not end in mid-air.
-    mPanelCharacter.Require<RectTransform>("SceneView/TextureImage").SetOffsetMax({0, std::max(room.y - side, 0.f)});
+    auto& picture = mPanelCharacter.Require<RectTransform>("SceneView/TextureImage");
+    const float inset = creator_layout::PreviewInset(side, room.y);
+    picture.SetOffsetMin({inset, 0});
+    picture.SetOffsetMax({-inset, std::max(room.y - side, 0.f)});
     mPreview.FitToDisplay();
     mColors.Wheel().FitDisc();
     SelectCategory(mState.Category());

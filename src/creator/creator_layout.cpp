@@ -54,6 +54,11 @@ float PreviewSide(float room) {
     return std::clamp(room, 100.f, 1400.f) - 50;
 }
 
+float PreviewInset(float side, float roomHeight) {
+    constexpr float CONTROLS = 136, FIGURE_SHARE = 0.9f;
+    return (side - std::clamp((roomHeight - CONTROLS) / FIGURE_SHARE, side / 2, side)) / 2;
+}
+
 float WheelSide(Vec2 panel) {
     return std::clamp(std::min(panel.y - 100, panel.x - 10), 50.f, 512.f);
 }

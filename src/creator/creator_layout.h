@@ -32,6 +32,8 @@ struct OptionGrid {
 
 /// `room` is the panel's height in portrait and its width in landscape.
 float PreviewSide(float room);
+/// How much narrower, on either side, the picture must be for the figure's head to stay below the controls.
+float PreviewInset(float side, float roomHeight);
 float WheelSide(Vec2 panel);
 /// At least one.
 int ColorColumns(float width);

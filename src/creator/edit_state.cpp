@@ -123,6 +123,11 @@ SceneCharacter EditState::CharacterWith(int option) const {
     for (const CharacterStructureItem& row : CharacterStructure::Items()) {
         if (!Keeps(mask, row.StructureElement)) list.Hide(row.StructureElement);
     }
+    if (mCategory == ECategoryType::Ears) {
+        // Many of these would cover what the picture is there to show.
+        using enum EStructureElements;
+        for (const auto element : {BackLongHair, BackHair, Hair, Headband, Hat}) list.Hide(element);
+    }
     return list.ToSceneCharacter();
 }
 

@@ -1,7 +1,10 @@
 #include <gmock/gmock.h>
 
+#include <csignal>
+
 #include "platform/system/child_process.h"
 #include "platform/system/files.h"
+#include "platform/system/folder_lock.h"
 #include "support/temp_folder.h"
 
 namespace harvelle {
@@ -48,6 +51,17 @@ TEST_F(CommandLineTest, RunsTheAppOnItsOwnDataFolderUntilTheInputEnds) {
 
     ExpectRefusal({}, "in use");
     EXPECT_EQ(app.Wait(), 0);
+}
+
+TEST_F(CommandLineTest, TheBundledServiceEndsWithAKilledApp) {
+    using namespace std::chrono_literals;
+    ChildProcess app(Drive({"--size", "320x180"}), {.input = true, .output = true});
+    // The service takes its folder before it opens its database.
+    while (!exists(mFolder / "data/service/service.sqlite")) ASSERT_FALSE(app.WaitFor(20ms));
+    EXPECT_THROW(FolderLock(mFolder / "data/service"), std::runtime_error);
+
+    app.Signal(SIGKILL);
+    EXPECT_NO_THROW(FolderLock(mFolder / "data/service", 60s));
 }
 
 }  // namespace
