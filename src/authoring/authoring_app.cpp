@@ -16,7 +16,7 @@ std::shared_ptr<MusicDataArray> LoadMusics(const std::filesystem::path& output) 
     std::error_code missing;
     const bool resumes = file_size(output, missing) > 0 && !missing;
     const std::filesystem::path file = resumes ? output : ContentFolder() / MusicDataArray::FILE_NAME;
-    const auto musics = MusicDataArray::LoadFromString(ReadFile(file).value_or(""));
+    auto musics = MusicDataArray::LoadFromString(ReadFile(file).value_or(""));
     if (!musics) throw std::runtime_error(fmt::format("{} is not a readable music catalogue", file.string()));
     return musics;
 }

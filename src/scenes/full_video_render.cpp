@@ -10,7 +10,7 @@ namespace harvelle {
 
 void FullVideoRender::Play(FinishCallback onFinish, bool pauseOnFinish) {
     Stop();
-    mOnFinishVideoCallback = onFinish;
+    mOnFinishVideoCallback = std::move(onFinish);
     mPauseOnFinish = pauseOnFinish;
     mCurrentTime = 0;
     mScenes.clear();
@@ -25,8 +25,8 @@ void FullVideoRender::Play(FinishCallback onFinish, bool pauseOnFinish) {
 
     if (!mScenes.empty()) {
         PlayScene(0, 0);
-    } else if (onFinish) {
-        onFinish();
+    } else if (const FinishCallback finish = mOnFinishVideoCallback) {
+        finish();
     }
 }
 

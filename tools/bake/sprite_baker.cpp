@@ -115,7 +115,8 @@ std::string BakeSprite(const Sheet& sheet, const Sheet::Sprite& sprite, const st
         Raster picture = renderings[0].Cropped(box);
         picture.WritePng(output / (path + ending));
         if (sprite.masked)
-            Raster::TintMask(picture, renderings[1], renderings[2]).WritePng(output / (path + "-mask" + ending));
+            Raster::TintMask(picture, renderings[1], renderings[2])
+                .WritePng(output / fmt::format("{}-mask{}", path, ending));
         numbers += fmt::format(" {} {} {} {} {}", scale, box.x, box.y, box.width, box.height);
 
         if (scale <= SMALLEST_SCALE || (scale <= 1 && std::max(box.width, box.height) <= SMALL_ENOUGH)) break;

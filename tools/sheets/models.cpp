@@ -70,8 +70,7 @@ SceneCharacter Model(int number) {
         model.CharacterParts.push_back(
             {row.StructurePart, element,
              row.CanBeHidden && element != Cheeks ? "" : CharacterPartsList::GetItemsByElement(element)[0].Name,
-             std::make_shared<SpriteShaderTintColors>(Color::Hex(ColorOf(looks, element)), Color::Hex(0xFFF8F2),
-                                                      Color::Hex(0xD93A5C))});
+             MakeTintSet(Color::Hex(ColorOf(looks, element)), Color::Hex(0xFFF8F2), Color::Hex(0xD93A5C))});
     }
     const auto pick = [&](EStructureElements element, int row) {
         Wear(model, element, CharacterPartsList::GetItemsByElement(element)[row - 1].Name);

@@ -16,8 +16,6 @@ public:
 
     void SetActive(bool show);
     void Update() override;
-    /// The play list of the running playback, which is the body of an export. There is none while nothing plays.
-    const std::optional<ScenesSequence>& Sequence() const { return mScenesSequence; }
 
 private:
     void OnStarted() override { GenerateSequence(); }

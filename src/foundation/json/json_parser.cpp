@@ -9,6 +9,7 @@ class JsonTreeBuilder {
 public:
     JsonValue Root() && { return std::move(mRoot); }
 
+    // NOLINTBEGIN(readability-identifier-naming)
     bool null() { return Add(std::monostate()); }
     bool boolean(bool value) { return Add(value); }
     bool number_integer(std::int64_t value) { return Add(value); }
@@ -35,6 +36,7 @@ public:
         message.remove_prefix(message.find(' ') + 1);
         throw JsonError(std::string(message.substr(0, std::min(message.find("; last read"), MAX_MESSAGE))));
     }
+    // NOLINTEND(readability-identifier-naming)
 
 private:
     static constexpr size_t MAX_MESSAGE = 200;

@@ -82,7 +82,7 @@ std::string EncodeJpeg(const Bitmap& bitmap, int quality) {
     const bool encoded = Compress(codec, errors, rows, quality, bytes, size);
     jpeg_destroy_compress(&codec);
     std::string result = encoded ? std::string(reinterpret_cast<const char*>(bytes), size) : "";
-    std::free(bytes);
+    std::free(bytes);  // NOLINT(cppcoreguidelines-no-malloc): the library allocated it
     return result;
 }
 
