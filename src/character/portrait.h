@@ -30,7 +30,6 @@ struct PortraitCrop {
 };
 
 inline constexpr PortraitCrop TO_THE_HIPS{-10, 790};
-inline constexpr PortraitCrop TO_THE_WAIST{10, 680};
 inline constexpr PortraitCrop HEAD_AND_SHOULDERS{50, 500};
 
 /// Adds the `TextureImage` "TextureImage" to a box, sized so that the standing view shows in `crop`. It reaches beyond

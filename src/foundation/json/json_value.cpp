@@ -108,10 +108,6 @@ int JsonValue::ToInt() const {
     return value.IsBool() ? value.AsBool() : value.AsInt();
 }
 
-double JsonValue::ToDouble() const {
-    return Unquoted().AsDouble();
-}
-
 std::string JsonValue::ToText() const {
     if (IsNull()) return {};
     return IsBool() || IsNumber() ? ToJson() : AsString();

@@ -67,7 +67,6 @@ public:
     /// For peers that are loose about kinds: these also take "12" for 12, and 1 or "true" for true.
     bool ToBool() const;
     int ToInt() const;
-    double ToDouble() const;
     /// A string as it is, a number or a truth value as it is written, and null as the empty text.
     std::string ToText() const;
 

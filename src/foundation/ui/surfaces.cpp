@@ -91,11 +91,6 @@ Element AddTickBadge(Element parent, std::string name, Color fill, float size) {
     return badge;
 }
 
-Element AddRule(Element parent, bool upright) {
-    const Element rule = parent.Add("Rule").Filled(LINE);
-    return upright ? rule.Size(3, 72) : rule.Height(3);
-}
-
 Element AddSpacer(Element parent) {
     return parent.Add("Spacer").Grow();
 }

@@ -34,8 +34,6 @@ Element AddSpinner(Element parent, std::string name, float size = 96, Color colo
 Element AddTickBadge(Element parent, std::string name, Color fill = theme::ACTION, float size = 56);
 /// The `Graphic` "Image", and the hidden wedges "Color2/Image1..2" and "Color3/Image1..3".
 Element MakeColorDisc(Element self);
-/// A dividing line for a column, or `upright` for a row.
-Element AddRule(Element parent, bool upright = false);
 /// Takes up what is left of a row or column.
 Element AddSpacer(Element parent);
 

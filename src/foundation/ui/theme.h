@@ -27,7 +27,6 @@ inline constexpr Color IRIS = Color::Hex(0x5544B8);
 
 inline constexpr Color ACTION = Color::Hex(0xD13456);  ///< every coral fill under white text
 inline constexpr Color SOFT_INK = Color::Hex(0x6B5F7B);
-inline constexpr Color ERROR_RED = Color::Hex(0xEE0000);  ///< on white only
 inline constexpr Color SAND = Color::Hex(0xF9EDE5);
 inline constexpr Color LINE = Color::Hex(0xF0DFD8);
 inline constexpr Color CREAM = Color::Hex(0xFFF0CC);

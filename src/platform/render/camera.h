@@ -16,7 +16,6 @@ public:
         : Behaviour(node, Phase::Camera), mOrthographicSize(orthographicSize) {}
 
     /// Half the height of the view.
-    float OrthographicSize() const { return mOrthographicSize; }
     void SetOrthographicSize(float size) { mOrthographicSize = size; }
     void SetScope(Node& scope) { mScope = scope; }
     void SetBackground(Color color) { mBackground = color; }

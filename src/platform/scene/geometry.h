@@ -48,7 +48,6 @@ struct Affine {
     Affine operator*(const Affine& inner) const {
         return {Turn(inner.xAxis), Turn(inner.yAxis), Turn(inner.origin) + origin};
     }
-    Vec2 Direction(Vec2 direction) const { return Turn(direction); }
     /// A transform that flattens everything has no inverse; that gives one that maps all to the origin.
     Affine Inverse() const;
     /// The upright rectangle around the transformed one.

@@ -75,11 +75,6 @@ void Node::SetParent(Node& parent) {
     RefreshActive();
 }
 
-int Node::SiblingIndex() const {
-    if (!mParent) return 0;
-    return static_cast<int>(std::ranges::find(mParent->mChildren, this) - mParent->mChildren.begin());
-}
-
 void Node::SetSiblingIndex(int index) {
     if (!mParent) return;
     auto& siblings = mParent->mChildren;

@@ -59,7 +59,6 @@ public:
     Node& Copy(Node& parent) const;
     /// Becomes the last child of `parent`, keeping the local transform.
     void SetParent(Node& parent);
-    int SiblingIndex() const;
     /// The index is clamped to the siblings there are.
     void SetSiblingIndex(int index);
     void SetAsLastSibling();

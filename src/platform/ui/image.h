@@ -26,9 +26,7 @@ public:
         : Graphic(node, color), mCorners(corners) {}
 
     void SetCorners(Corners corners) { mCorners = corners; }
-    const Outline& GetOutline() const { return mOutline; }
     void SetOutline(const Outline& outline) { mOutline = outline; }
-    const Shadow& GetShadow() const { return mShadow; }
     void SetShadow(const Shadow& shadow) { mShadow = shadow; }
 
     void Draw(const UiCanvasState& state) override;

@@ -12,17 +12,12 @@ void Selectable::SetInteractable(bool interactable) {
 
 void Selectable::SetTargetGraphic(Graphic& graphic) {
     mTarget = graphic;
-    ShowGlides();
+    ShowTint();
 }
 
 void Selectable::SetColors(const TintColors& colors) {
     mColors = colors;
     Selectable::ShowState(mState, !IsRunning());
-}
-
-void Selectable::SetPressScale(Node& object, float scale) {
-    mScaled = object;
-    mPressScale = scale;
 }
 
 void Selectable::OnPointerDown(const PointerEvent& event) {
@@ -43,13 +38,10 @@ void Selectable::OnHover(bool inside) {
 }
 
 void Selectable::ShowState(State state, bool instant) {
-    constexpr float PRESS_SECONDS = 0.08f, RELEASE_SECONDS = 0.16f;
     const std::array tints{mColors.normal, mColors.highlighted, mColors.pressed, mColors.selected, mColors.disabled};
     const float factor = mColors.multiplier;
     mTint.To(tints[static_cast<size_t>(state)] * Color{factor, factor, factor, 1}, instant ? 0 : mColors.fadeDuration);
-    const bool pressed = mState == State::Pressed;
-    mScale.To(pressed ? mPressScale : 1, instant ? 0 : pressed ? PRESS_SECONDS : RELEASE_SECONDS);
-    ShowGlides();
+    ShowTint();
 }
 
 void Selectable::SetFocused(bool focused) {
@@ -68,8 +60,7 @@ void Selectable::OnDisable() {
 }
 
 void Selectable::Update() {
-    const bool tinting = mTint.Advance(DeltaTime());
-    if (mScale.Advance(DeltaTime()) || tinting) ShowGlides();
+    if (mTint.Advance(DeltaTime())) ShowTint();
 }
 
 void Selectable::Refresh() {
@@ -83,9 +74,8 @@ void Selectable::Refresh() {
     StateChanged(state, false);
 }
 
-void Selectable::ShowGlides() const {
+void Selectable::ShowTint() const {
     if (mTarget) mTarget->SetTint(mTint.Value());
-    if (mScaled) mScaled->SetScale(Vec2(mScale.Value()));
 }
 
 }  // namespace harvelle

@@ -31,8 +31,6 @@ public:
     void SetTargetGraphic(Graphic& graphic);
     const TintColors& Colors() const { return mColors; }
     void SetColors(const TintColors& colors);
-    /// How large `object` is while the widget is pressed.
-    void SetPressScale(Node& object, float scale);
 
     /// Raised, with whether to skip the transition, after every change of state and on being switched on.
     Event<State, bool> StateChanged;
@@ -42,7 +40,7 @@ public:
     void OnHover(bool inside) override;
 
 protected:
-    /// The visual-state hook. This base tints the target graphic and scales the pressed object.
+    /// The visual-state hook. This base tints the target graphic.
     virtual void ShowState(State state, bool instant);
     /// Whether a press or click is one that the widget acts on.
     bool Accepts(const PointerEvent& event) const { return mInteractable && event.button == PointerButton::Left; }
@@ -54,16 +52,13 @@ protected:
 
 private:
     void Refresh();
-    void ShowGlides() const;
+    void ShowTint() const;
 
     bool mInteractable = true, mHovered = false, mPressed = false, mFocused = false;
     State mState = State::Normal;
     Ref<Graphic> mTarget;
     TintColors mColors;
     Glide<Color> mTint{Color::White()};
-    Ref<Node> mScaled;
-    float mPressScale = 1;
-    Glide<float> mScale{1};
 };
 
 }  // namespace harvelle
