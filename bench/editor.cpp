@@ -206,17 +206,25 @@ BENCHMARK(DragOnColorWheel)->Iterations(1);
 void OpenAndCloseCreator(benchmark::State& state) {
     UsedApp app;
     app.Start();
-    const auto heapAfter = [&](int visits) {
+    // The driver holds a few megabytes more or less from one frame to the next, so the lowest readings are compared.
+    const auto lowestHeap = [&](int visits) {
+        size_t lowest = SIZE_MAX;
         for (int visit = 0; visit < visits; ++visit) {
             app.OpenCreator();
             app.Ui().Tap("ControlPanel/Cancel");
+            app.Frame();
+            const auto heap = mallinfo2();
+            lowest = std::min(lowest, heap.uordblks + heap.hblkhd);
         }
-        app.Frame();
-        const auto heap = mallinfo2();
-        return static_cast<double>(heap.uordblks + heap.hblkhd) / (1 << 20);
+        return static_cast<double>(lowest) / (1 << 20);
     };
-    const double before = heapAfter(10);
-    for (auto _ : state) Figure(state, "growth over 100 visits", heapAfter(100) - before, AtMost(1, "MB"));
+    // Until the caches are full.
+    lowestHeap(50);
+    const double before = lowestHeap(25);
+    for (auto _ : state) {
+        lowestHeap(75);
+        Figure(state, "growth over 100 visits", lowestHeap(25) - before, AtMost(1, "MB"));
+    }
 }
 BENCHMARK(OpenAndCloseCreator)->Iterations(1)->Repetitions(1);
 
