@@ -50,6 +50,8 @@ protected:
 TEST_F(TourTest, VisitingEveryScreenAgainAndAgainGrowsNothing) {
     const char* wanted = std::getenv("HARVELLE_TOURS");
     const int tours = wanted ? std::stoi(wanted) : 4;
+    // With threads of its own, software OpenGL keeps megabytes more or less, by how far they lag behind.
+    setenv("LP_NUM_THREADS", "0", /*replace=*/1);
     mOptions.engine.size = {135, 240};
     StartWithVideo([](UserData& user) {
         VideoData& video = *user.mVideos.front();
