@@ -47,6 +47,15 @@ TEST_F(AdminTest, EditsACategoryAndWritesTheCatalogueAfterTwentySeconds) {
     EXPECT_EQ(Written()->Category(ECategoryType::Eyes).mRenderTemplate, EBodyPartTemplate::Head);
 }
 
+TEST_F(AdminTest, ATagRowTakesTheRowThatItIsDroppedBeside) {
+    mEyes.mFilters = std::vector<std::string>{"", "Bright", "Dark"};
+    RightTap("ItemEyes");
+    const Rect below = mDriver.Find("AdminTagItem#1").rect;
+    mDriver.Drag(mDriver.Find("AdminTagItem/Background#2").rect.Centre(),
+                 below.Centre() + Vec2(below.Size().x * 1.2f, 0));
+    EXPECT_THAT(mEyes.mFilters, ElementsAre("", "Dark", "Bright"));
+}
+
 TEST_F(AdminTest, TheOptionDialogFollowsTheChoice) {
     mEyes.mBodyPartData[2]->mMale = false;
     Tap({"ItemEyes"});

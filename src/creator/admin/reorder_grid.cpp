@@ -47,7 +47,9 @@ void ReorderGrid::Remove(Node& item) {
 bool ReorderGrid::DragTo(Node& item, Vec2 screenPoint) {
     const Vec2 point = RectOf(GetNode()).ScreenToLocal(screenPoint) * Vec2(1, -1);
     Place(item, point - mCell.y / 2);
-    const Vec2i cell = glm::max(point, 0.f) / mCell;
+    Vec2i cell = glm::max(point, 0.f) / mCell;
+    // A list goes down only, wherever the pointer is across it; a grid goes on past its last column.
+    if (mColumns == 1) cell.x = 0;
     const auto target = std::min<std::ptrdiff_t>(cell.x + cell.y * mColumns, std::ssize(mItems) - 1);
     if (mItems[static_cast<size_t>(target)] == &item) return false;
     std::erase(mItems, &item);
