@@ -11,6 +11,12 @@
 #include "platform/ui/button.h"
 
 namespace harvelle {
+namespace {
+
+/// The slots are drawn while the scene starts to play, and film for longer than a card does.
+constexpr int PORTRAIT_FRAMES = 10;
+
+}  // namespace
 
 void MakeAvatarSlot(ui::Element self, int index) {
     using namespace theme;
@@ -66,7 +72,7 @@ std::shared_ptr<AvatarData>& AvatarSelection::Override() const {
 void AvatarSelection::Refresh() {
     const AvatarData avatar = ShownAvatar();
     mParent.Require<Label>("Name").SetText(avatar.mName);
-    mParent.Require<Portrait>().Draw(mWindow.Window().Editor().AvatarToSceneCharacter(avatar));
+    mParent.Require<Portrait>().Draw(mWindow.Window().Editor().AvatarToSceneCharacter(avatar), PORTRAIT_FRAMES);
     mParent.Require<Button>("DefaultButton").SetInteractable(Override() != nullptr);
 }
 
