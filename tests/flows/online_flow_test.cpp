@@ -213,6 +213,48 @@ TEST_P(CloudFlowTest, ASaveRecoversFromACutLineAndAKilledApp) {
     EXPECT_EQ(Stored()->mAvatars.size(), 2u);
 }
 
+TEST_P(CloudFlowTest, AMergeWhoseSaveWasLostIsNotMergedAgain) {
+    std::vector<std::string> merged;
+    for (const Line line : {Line::CutAfterHandling, Line::CutBeforeHandling}) {
+        const bool first = merged.empty();
+        SwitchTo("tablet");
+        if (first) {
+            SignIn();
+        } else {
+            Do({"CloudLoad", FIRST_CHOICE});
+        }
+        AddVideo(fmt::format("tablet {}", merged.size()));
+        EXPECT_THAT(Do({"CloudSave"}), HasSubstr("Save successful."));
+        const std::vector<std::string> cloud = StoredVideos();
+
+        SwitchTo("phone");
+        if (first) SignIn();
+        merged = StoredVideos();
+        merged.insert(merged.end(), cloud.begin(), cloud.end());
+        Tap("CloudSave");
+        Await(MERGE);
+        // The save that follows the merge goes unanswered, and the app ends before its check reaches the service.
+        mCloud.SetLine(line, "/cloud/save.php");
+        mCloud.SetLine(Line::CutBeforeHandling, "/cloud/check.php");
+        const int before = mCloud.CloudRequests();
+        Tap(MERGE);
+        ASSERT_TRUE(Ui().RunUntil([&] { return mCloud.CloudRequests() >= before + 2; }));
+        SwitchTo("phone");
+        mCloud.SetLine(Line::Sound);
+        EXPECT_EQ(StoredVideos(), merged);
+
+        Tap("CloudSave");
+        AwaitAnswers();
+        EXPECT_FALSE(Ui().Has("ConfirmWindow"));
+        if (!Ui().Has(RESULT)) Ui().Wait(15.1);
+        EXPECT_THAT(Outcome(), HasSubstr("Save successful."));
+        EXPECT_EQ(StoredVideos(), merged);
+    }
+    SwitchTo("tablet");
+    Do({"CloudLoad", FIRST_CHOICE});
+    EXPECT_EQ(StoredVideos(), merged);
+}
+
 TEST_P(OnlineFlowTest, ACloudCopyThatCannotBeReadChangesNothing) {
     StartSignedIn();
     Tap("TabSettings");
@@ -264,11 +306,15 @@ TEST_P(OnlineFlowTest, ExportsShowNewestFirstAndALateAnswerIsDropped) {
     EXPECT_THAT(TextsOf("Status"), ElementsAre("Waiting in the queue", "Exporting...", HasSubstr("#ee0000")));
     EXPECT_EQ(Ui().Find("RenderProgress#1").value, 57);
 
-    // A thumbnail that failed is asked for again with the next answer.
+    // A thumbnail that cannot be fetched says so, without a spinner, and is asked for again with the next answer.
     AwaitAnswers();
+    EXPECT_TRUE(Ui().Has("Screenshot/NoThumbnail"));
+    EXPECT_FALSE(Ui().Has("Screenshot/Loading"));
     mService.Answer("thumb", {EncodeJpeg(Bitmap({16, 9}, {200, 60, 90, 255}))});
     Ui().Wait(15.1);
-    ASSERT_TRUE(Ui().RunUntil([&] { return !Ui().Has("Screenshot/Loading"); }));
+    ASSERT_TRUE(Ui().RunUntil([&] { return !Ui().Has("Screenshot/NoThumbnail"); }));
+    EXPECT_FALSE(Ui().Has("Screenshot/Loading"));
+    EXPECT_TRUE(Ui().Object("Screenshot").Require<TextureImage>().GetTexture());
     Tap("PreviewButton");
     EXPECT_THAT(Services::Get<Browser>().Opened(), ElementsAre("https://site.example/2"));
 

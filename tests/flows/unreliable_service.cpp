@@ -21,7 +21,7 @@ UnreliableService::UnreliableService() : mServer(std::make_unique<httplib::Serve
         ".*", [this](const httplib::Request& request, httplib::Response& response, const httplib::ContentReader& read) {
             std::string body;
             read([&body](const char* bytes, size_t count) { return !body.append(bytes, count).empty(); });
-            const Line line = mLine;
+            const Line line = LineTo(request.path);
             std::string answer;
             if (line != Line::CutBeforeHandling) {
                 answer = mService->Post(request.path.substr(1), request.get_header_value("Content-Type"), body).value();
@@ -35,6 +35,23 @@ UnreliableService::UnreliableService() : mServer(std::make_unique<httplib::Serve
     mServer->set_keep_alive_max_count(1);
     mThread = std::jthread([this] { mServer->listen_after_bind(); });
     while (!mServer->is_running()) std::this_thread::yield();
+}
+
+void UnreliableService::SetLine(Line line) {
+    const std::scoped_lock lock(mLineMutex);
+    mLine = line;
+    mLineTo.clear();
+}
+
+void UnreliableService::SetLine(Line line, const std::string& path) {
+    const std::scoped_lock lock(mLineMutex);
+    mLineTo[path] = line;
+}
+
+UnreliableService::Line UnreliableService::LineTo(const std::string& path) {
+    const std::scoped_lock lock(mLineMutex);
+    const auto special = mLineTo.find(path);
+    return special == mLineTo.end() ? mLine : special->second;
 }
 
 UnreliableService::~UnreliableService() {

@@ -1,7 +1,9 @@
 #pragma once
 
 #include <atomic>
+#include <map>
 #include <memory>
+#include <mutex>
 #include <string>
 #include <thread>
 
@@ -25,7 +27,9 @@ public:
 
     const std::string& Url() const { return mUrl; }
     /// What happens to every request from now on.
-    void SetLine(Line line) { mLine = line; }
+    void SetLine(Line line);
+    /// What happens from now on to the requests at `path`, such as "/cloud/save.php", until the next `SetLine`.
+    void SetLine(Line line, const std::string& path);
     /// How many requests to the cloud's operations have been answered or cut.
     int CloudRequests() const { return mCloudRequests; }
     void SkipSeconds(int seconds) { mSkipped += seconds; }
@@ -34,7 +38,11 @@ public:
 
 private:
     TempFolder mFolder;
-    std::atomic<Line> mLine = Line::Sound;
+    Line LineTo(const std::string& path);
+
+    std::mutex mLineMutex;
+    Line mLine = Line::Sound;
+    std::map<std::string, Line> mLineTo;
     std::atomic<int> mCloudRequests = 0, mSkipped = 0;
     std::unique_ptr<RenderService> mService;
     std::unique_ptr<httplib::Server> mServer;

@@ -108,8 +108,8 @@ void LoginCodeWindow::OnSubmit() {
 
 void LoginCodeWindow::OnLoginError(int code, const std::string& message) {
     if (code != Api::AuthWrongTempPass && code != Api::AuthEmptyTempPass) return ShowFailure(code, message);
-    // A message that ends a sentence itself would show two full stops.
-    ShowCodeEntry(ErrorLine(code, message) + (message.ends_with('.') ? "" : ".") + "\nPlease enter correct code:");
+    // The service leaves the full stop of these two messages to this line.
+    ShowCodeEntry(ErrorLine(code, message) + ".\nPlease enter correct code:");
 }
 
 void LoginCodeWindow::UpdateResend() {

@@ -27,7 +27,9 @@ void CloudSync::SendSave(bool overwrite, double startTime) {
     const std::string json = CloudData(user).ToJson();
     user.mFailedCloudRequestId = CloudData::CreateRequestId();
     user.mFailedCloudSaveHash = CloudData::JsonToHash(json);
-    user.mFailedLastCloudSave = !overwrite;
+    // Also an overwrite is checked for after a lost answer: had it arrived, the next save would be taken for a
+    // conflict, and merging then would bring the user's own avatars and videos in once more.
+    user.mFailedLastCloudSave = true;
     user.Save();
 
     mProgress.Show("Saving...");
@@ -113,11 +115,13 @@ void CloudSync::OnCloudLoadSuccess(LoadType type, int saveId, const std::string&
     } else {
         data->MergeToUserData(user);
     }
-    if (type == LoadType::MergeThenSave) return SendSave(true, 0);
-
+    // The merged content now holds this save, so a save that follows it is no conflict, even one sent after the
+    // answer to the save below was lost.
     user.mCloudSaveId = saveId;
     user.mCloudSaveHash = CloudData::JsonToHash(json);
     user.mFailedLastCloudSave = false;
+    if (type == LoadType::MergeThenSave) return SendSave(true, 0);
+
     user.Save();
     mProgress.Succeed("Load successful.");
 }

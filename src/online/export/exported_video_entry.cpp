@@ -20,6 +20,7 @@ Template ExportedVideoTemplate(bool landscape) {
                 const Element card = MakeCard(root);
                 const Element still = AddStill(card, "Screenshot").Solid().With<Button>();
                 AddSpinner(still, "Loading");
+                AddIcon(still, "NoThumbnail", "Film", 96, LAVENDER).Hidden();
                 const Element title = AddCardTitle(card, "Title");
                 const Element watch = AddButton(card, "PreviewButton", "Watch video", Tone::Watch, "Play");
                 const Element progress = AddProgressBar(card, "RenderProgress");
@@ -64,18 +65,27 @@ void ExportedVideoEntry::Show(const UserData::RenderVideo& video) {
 }
 
 void ExportedVideoEntry::LoadThumbnail(const std::string& url) {
-    const auto show = [this](std::shared_ptr<Texture> texture) {
-        GetNode().Require("Screenshot/Loading").SetActive(!texture);
+    const auto show = [this](std::shared_ptr<Texture> texture, bool failed) {
+        GetNode().Require("Screenshot/Loading").SetActive(!texture && !failed);
+        GetNode().Require("Screenshot/NoThumbnail").SetActive(failed);
         GetNode().Require<TextureImage>("Screenshot").SetTexture(std::move(texture));
     };
     const auto onLoaded = [this, show, url](std::shared_ptr<Texture> texture) {
-        if (mThumbUrl == url) show(std::move(texture));
+        if (mThumbUrl != url) return;
+        mFailedThumbUrl.clear();
+        show(std::move(texture), false);
+    };
+    const auto onError = [this, show, url](int, const std::string&) {
+        if (mThumbUrl != url) return;
+        mThumbUrl.reset();
+        mFailedThumbUrl = url;
+        show(nullptr, true);
     };
     mThumbUrl = url;
-    show(nullptr);
-    VideoRenderApi::GetInstance().AddTask(
-        *this, VideoRenderApi::WebTextureLoaderTask::Create(url, 0, onLoaded,
-                                                            [this](int, const std::string&) { mThumbUrl.reset(); }));
+    // While it is tried again the card keeps saying that there is no picture, rather than blink every few seconds.
+    show(nullptr, url == mFailedThumbUrl);
+    VideoRenderApi::GetInstance().AddTask(*this,
+                                          VideoRenderApi::WebTextureLoaderTask::Create(url, 0, onLoaded, onError));
 }
 
 }  // namespace harvelle

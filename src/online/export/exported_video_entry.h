@@ -21,6 +21,7 @@ private:
 
     std::string mVideoUrl;
     std::optional<std::string> mThumbUrl;  // none again after a failure
+    std::string mFailedThumbUrl;           // of the last failure, until that address has loaded
 };
 
 }  // namespace harvelle
