@@ -109,6 +109,22 @@ TEST_F(BodyCatalogue, CleaningUpKeepsFirstOccurrencesAndLeavesSharedListsAlone) 
     EXPECT_TRUE(Option(ECategoryType::Hat, 0).mQuickColorPreset.IsNull());
 }
 
+TEST(BodyColorSets, NameAtMostFiveListsAndTheRestCloth) {
+    BodyData body;
+    body.mFullColorSets = std::vector<std::pair<std::string, ColorList>>();
+    const ColorList skin = List({RED, BLUE});
+    EXPECT_EQ(AddFullColors(body, skin), "Skin");
+    EXPECT_EQ(AddFullColors(body, List({RED, BLUE})), "Skin");
+    EXPECT_EQ(AddFullColors(body, List({})), "Hair");
+    EXPECT_EQ(AddFullColors(body, List({BLUE, RED})), "Eyes");
+    EXPECT_EQ(AddFullColors(body, List({RED})), "Mouth");
+    EXPECT_EQ(AddFullColors(body, List({})), "Hair");
+    EXPECT_EQ(AddFullColors(body, List({GREEN})), "Cloth");
+    EXPECT_EQ(AddFullColors(body, List({RED, BLUE})), "Cloth");
+    EXPECT_THAT(body.mFullColorSets, SizeIs(5));
+    EXPECT_EQ(body.GetFullColorSet("Skin"), skin);
+}
+
 TEST_F(BodyCatalogue, AnAvatarsGapsFallBackToTheFirstPartAndTheFacesColour) {
     using enum EStructureElements;
     EXPECT_EQ(Drawn(nullptr, Face).Name, "Chubby");
