@@ -3,6 +3,7 @@
 #include <fmt/core.h>
 
 #include <CLI/CLI.hpp>
+#include <algorithm>
 
 #include "authoring/authoring_app.h"
 #include "authoring/tool_page.h"
@@ -34,6 +35,11 @@ int main(int argc, char** argv) try {
         ->type_name("FILE")
         ->required();
     catalogue->add_option("-o", options.output, "Where to write it")->type_name("FILE")->required();
+    // Else a misspelt tool is reported as a missing one.
+    const auto tools = program.get_subcommands([](const CLI::App*) { return true; });
+    const auto isTool = [&](const CLI::App* tool) { return tool->check_name(argv[1]); };
+    if (argc > 1 && argv[1][0] != '-' && std::ranges::none_of(tools, isTool))
+        throw std::runtime_error(fmt::format("there is no tool {}: choose parts, markers or body-catalogue", argv[1]));
     try {
         program.parse(argc, argv);
     } catch (const CLI::Success& help) {
