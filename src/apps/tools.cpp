@@ -10,6 +10,7 @@
 #include "character/body_generator.h"
 #include "platform/scene/random.h"
 #include "platform/system/files.h"
+#include "platform/system/log.h"
 
 namespace harvelle {
 namespace {
@@ -46,6 +47,8 @@ int main(int argc, char** argv) try {
         return program.exit(help);
     }
 
+    // Unlike the app's, the tools' log is for their user: what a choice named, how an audition was cut.
+    Log::SetEnabled(true);
     if (*catalogue) {
         WriteBodyCatalogue(options.output);
         return 0;
