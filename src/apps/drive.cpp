@@ -6,6 +6,7 @@
 #include "authoring/authoring_app.h"
 #include "foundation/driver_protocol.h"
 #include "platform/system/driver.h"
+#include "platform/system/log.h"
 
 int main(int argc, char** argv) try {
     using namespace harvelle;
@@ -29,6 +30,8 @@ int main(int argc, char** argv) try {
         serve(App(*options).GetEngine());
         return 0;
     }
+    // As the tools do, on stderr.
+    Log::SetEnabled(true);
     AuthoringApp tool(
         {options->engine, screen == "parts" ? AuthoringApp::Tool::Parts : AuthoringApp::Tool::Markers, output});
     serve(tool.GetEngine());

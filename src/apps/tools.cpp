@@ -3,12 +3,14 @@
 #include <fmt/core.h>
 
 #include <CLI/CLI.hpp>
+#include <algorithm>
 
 #include "authoring/authoring_app.h"
 #include "authoring/tool_page.h"
 #include "character/body_generator.h"
 #include "platform/scene/random.h"
 #include "platform/system/files.h"
+#include "platform/system/log.h"
 
 namespace harvelle {
 namespace {
@@ -34,12 +36,19 @@ int main(int argc, char** argv) try {
         ->type_name("FILE")
         ->required();
     catalogue->add_option("-o", options.output, "Where to write it")->type_name("FILE")->required();
+    // Else a misspelt tool is reported as a missing one.
+    const auto tools = program.get_subcommands([](const CLI::App*) { return true; });
+    const auto isTool = [&](const CLI::App* tool) { return tool->check_name(argv[1]); };
+    if (argc > 1 && argv[1][0] != '-' && std::ranges::none_of(tools, isTool))
+        throw std::runtime_error(fmt::format("there is no tool {}: choose parts, markers or body-catalogue", argv[1]));
     try {
         program.parse(argc, argv);
     } catch (const CLI::Success& help) {
         return program.exit(help);
     }
 
+    // Unlike the app's, the tools' log is for their user: what a choice named, how an audition was cut.
+    Log::SetEnabled(true);
     if (*catalogue) {
         WriteBodyCatalogue(options.output);
         return 0;

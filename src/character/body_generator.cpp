@@ -190,11 +190,14 @@ Options CreateHairBodyPartData() {
 }
 
 Options CreatePantsBodyPartData(Random& random) {
-    Options options = CreateAllBodyPartDataCustomColors(Pants, random);
-    for (size_t row = 0; row + 1 < options.size(); ++row)
-        options[row + 1]->mTags.emplace_back(Holds(UNDERWEAR, row)     ? "Underwear"
-                                             : Holds(SHORT_PANTS, row) ? "Short"
-                                                                       : "Long");
+    // Here the option that draws nothing comes first whether the rig can hide the pants or not.
+    Options options{NoneOption()};
+    const auto rows = CharacterPartsList::GetItemsByElement(Pants);
+    for (size_t row = 0; row < rows.size(); ++row) {
+        BodyPartData& option = *options.emplace_back(PartOption(rows[row]));
+        AddClothingColors(option, random);
+        option.mTags.emplace_back(Holds(UNDERWEAR, row) ? "Underwear" : Holds(SHORT_PANTS, row) ? "Short" : "Long");
+    }
     return options;
 }
 

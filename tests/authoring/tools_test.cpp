@@ -35,6 +35,19 @@ TEST(Tools, WriteABodyCatalogueThatLoadsOrSayWhyNot) {
     EXPECT_THAT(printed, HasSubstr("cannot write"));
 }
 
+TEST(Tools, ABadCommandLineSaysWhatIsWrong) {
+    const std::pair<std::vector<std::string>, std::string> cases[]{
+        {{"harvelle-tools", "marker", "-o", "music.json"}, "no tool marker"},
+        {{"harvelle-tools"}, "subcommand is required"},
+        {{"harvelle-tools", "body-catalogue"}, "-o is required"},
+    };
+    for (const auto& [arguments, message] : cases) {
+        const auto [status, printed] = RunProgram(arguments);
+        EXPECT_EQ(status, 1) << message;
+        EXPECT_THAT(printed, HasSubstr(message));
+    }
+}
+
 TEST(Tools, TheMarkerToolSavesWhenItEndsAndSparesAFileThatItCannotRead) {
     const TempFolder folder;
     const std::vector<std::string> command{"harvelle-drive",     "--screen", "markers", "--data", folder.Path(), "-o",

@@ -55,9 +55,18 @@ TEST_F(BodyCatalogue, TheGeneratorOffersEveryPartWithItsTagsAndColours) {
     EXPECT_THAT(Tagged(ECategoryType::Hair, "Short"), SizeIs(13));
     EXPECT_THAT(Tagged(ECategoryType::Hair, "Long"), SizeIs(25));
     EXPECT_EQ(Option(ECategoryType::Hair, 50).mElements.at(1).mName, "Back Hair25");
+    EXPECT_THAT(mBody.Category(ECategoryType::Hair).mFilters, ElementsAre("Short", "Medium", "Long"));
+    EXPECT_THAT(mBody.Category(ECategoryType::Pants).mFilters, ElementsAre("", "Underwear", "Short", "Long"));
 
     const BodyPartData& suit = Option(ECategoryType::Shirt, 3);
     EXPECT_THAT(suit.mQuickColorPreset, SizeIs(8));
+    const auto fixedSwatches = [](const BodyPartData& option) {
+        std::vector<SpriteShaderTintColors> swatches;
+        for (size_t i = 3; i < option.mQuickColorPreset.size(); ++i) swatches.push_back(*option.mQuickColorPreset[i]);
+        return swatches;
+    };
+    EXPECT_EQ(fixedSwatches(suit), fixedSwatches(Option(ECategoryType::Gloves, 1)));
+    EXPECT_NE(*suit.mQuickColorPreset[0], *Option(ECategoryType::Gloves, 1).mQuickColorPreset[0]);
     EXPECT_THAT(suit.mFullColorPreset, ElementsAre(Pointee(SizeIs(44)), Pointee(SizeIs(44)), Pointee(SizeIs(44))));
     CheckData(mBody);
     EXPECT_THAT(mLog.Lines(), IsEmpty());
@@ -107,6 +116,22 @@ TEST_F(BodyCatalogue, CleaningUpKeepsFirstOccurrencesAndLeavesSharedListsAlone) 
     EXPECT_THAT(option.mQuickColorPreset, SizeIs(2));
     EXPECT_THAT(*repeats, SizeIs(5));
     EXPECT_TRUE(Option(ECategoryType::Hat, 0).mQuickColorPreset.IsNull());
+}
+
+TEST(BodyColorSets, NameAtMostFiveListsAndTheRestCloth) {
+    BodyData body;
+    body.mFullColorSets = std::vector<std::pair<std::string, ColorList>>();
+    const ColorList skin = List({RED, BLUE});
+    EXPECT_EQ(AddFullColors(body, skin), "Skin");
+    EXPECT_EQ(AddFullColors(body, List({RED, BLUE})), "Skin");
+    EXPECT_EQ(AddFullColors(body, List({})), "Hair");
+    EXPECT_EQ(AddFullColors(body, List({BLUE, RED})), "Eyes");
+    EXPECT_EQ(AddFullColors(body, List({RED})), "Mouth");
+    EXPECT_EQ(AddFullColors(body, List({})), "Hair");
+    EXPECT_EQ(AddFullColors(body, List({GREEN})), "Cloth");
+    EXPECT_EQ(AddFullColors(body, List({RED, BLUE})), "Cloth");
+    EXPECT_THAT(body.mFullColorSets, SizeIs(5));
+    EXPECT_EQ(body.GetFullColorSet("Skin"), skin);
 }
 
 TEST_F(BodyCatalogue, AnAvatarsGapsFallBackToTheFirstPartAndTheFacesColour) {

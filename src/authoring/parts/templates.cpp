@@ -8,6 +8,7 @@
 #include "foundation/ui/widgets.h"
 #include "platform/render/camera.h"
 #include "platform/ui/image.h"
+#include "platform/ui/label.h"
 #include "scenes/scene_objects.h"
 #include "scenes/scenes_controller.h"
 
@@ -21,6 +22,8 @@ namespace {
 /// Canvas units to one of the panel, in which the drop-downs are placed.
 constexpr float PANEL_SCALE = 3.8f;
 constexpr Vec2 DROPDOWN_SIZE{440, 88};
+/// Room in the open list for the longest label, "BackLongHair - Back Long Hair1", so that no two look alike.
+constexpr float LIST_WIDTH = 640;
 
 }  // namespace
 
@@ -59,7 +62,10 @@ Template PartSelectorTemplate() {
 Template CharacterPartDropdownTemplate() {
     return {"CharacterPartDropdown", [](Node& root) {
                 RectOf(root).Pin(TOP_LEFT, {0, 0}, DROPDOWN_SIZE);
-                AddDropdown(root, "Dropdown").Fill();
+                auto& caption = AddDropdown(root, "Dropdown", LIST_WIDTH).Fill().GetNode().Require<Label>("Text");
+                TextStyle style = caption.Style();
+                style.overflow = TextOverflow::Shrink;
+                caption.SetStyle(style);
                 root.SetScale(Vec2(1 / PANEL_SCALE));
             }};
 }

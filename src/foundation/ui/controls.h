@@ -70,8 +70,8 @@ Element MakeReelThumbnail(Element self, std::string_view stillPath, std::string 
 
 /// A `TextInput`. A `limit` of 0 is none.
 Element AddInput(Element parent, std::string name, std::string hint, int limit = 0, std::string_view icon = "Edit");
-/// A `Dropdown`.
-Element AddDropdown(Element parent, std::string name);
+/// A `Dropdown`. Its list is at least as wide as the field, and at least `listWidth`.
+Element AddDropdown(Element parent, std::string name, float listWidth = 340);
 
 enum class Ground { Light, Ink };
 /// A `Slider` from 0 to 1.

@@ -19,9 +19,9 @@ Element MakeField(Element self, float height, float radius) {
     return self;
 }
 
-Dropdown::Looks DropdownLooks() {
-    const auto list = [](Node& root) {
-        const Element panel = Element(root).Width(340).Filled(WHITE, INPUT_RADIUS).Shadow(DIALOG_SHADOW);
+Dropdown::Looks DropdownLooks(float listWidth) {
+    const auto list = [listWidth](Node& root) {
+        const Element panel = Element(root).Width(listWidth).Filled(WHITE, INPUT_RADIUS).Shadow(DIALOG_SHADOW);
         MakeScroll(panel, Scroll::Vertical).Column().HugHeight().Parent().Fill(12);
     };
     const auto item = [](Node& root) { MakeFilterChip(root, "", true).Height(TOUCH_TARGET).Row(0, {28, 0}, LEFT); };
@@ -43,11 +43,11 @@ Element AddInput(Element parent, std::string name, std::string hint, int limit, 
     return field;
 }
 
-Element AddDropdown(Element parent, std::string name) {
+Element AddDropdown(Element parent, std::string name, float listWidth) {
     const Element field = MakeField(parent.Add(std::move(name)).Width(200), 76, PILL);
     auto& caption = AddLabel(field, "Text", "", LABEL.In(INK)).Fill({28, 0, 58, 0}).Get<Label>();
     AddIcon(field, "Icon", "Down", 38, SOFT_INK).At(RIGHT, {20, 0});
-    return field.With<Dropdown>(caption, DropdownLooks());
+    return field.With<Dropdown>(caption, DropdownLooks(listWidth));
 }
 
 Element AddSlider(Element parent, std::string name, Ground ground) {
