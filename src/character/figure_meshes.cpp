@@ -162,7 +162,9 @@ float Across(Vec2 point) {
 /// A skirt clings at the hips. Lower down it takes up little of the legs' scissoring, and the panels cover the rest.
 float SkirtShare(Vec2 point) {
     const float cling = std::lerp(1.f, 0.3f, Ramp(SEAT_BOTTOM, LEGS[0][1].y, point.y));
-    return std::lerp(0.5f, Across(point), cling);
+    // Eased across, so that no crease runs down a leg's centre line.
+    const float across = Ramp(0, 1, Across(point));
+    return std::lerp(0.5f, across, cling);
 }
 
 Skin::Mesh MakePanel(size_t side) {
