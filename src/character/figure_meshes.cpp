@@ -88,32 +88,69 @@ Skin::Binding BindToSpine(Vec2 point) {
     return {.weights = {1 - second, second - third, third - fourth, fourth}, .anchor = {SPINE[0].x, point.y}};
 }
 
-/// `farShare` says how much of the point belongs to the far leg.
-Skin::Binding BindToLegs(Vec2 point, float farShare) {
+/// From a leg's centre line to its outline, as drawn.
+float HalfWidth(float y) {
+    constexpr std::array<float, 3> WIDTHS{49, 32, 20};
+    const Limb& leg = LEGS[0];
+    const size_t bone = y > leg[1].y ? 0 : 1;
+    return std::lerp(WIDTHS[bone], WIDTHS[bone + 1],
+                     std::clamp((y - leg[bone].y) / (leg[bone + 1].y - leg[bone].y), 0.f, 1.f));
+}
+
+/// How cloth below the hips hangs from the legs.
+struct Drape {
+    /// How much of a point belongs to the far leg.
+    std::function<float(Vec2)> farShare;
+    /// How far from its anchor loose cloth stays when the thighs are level.
+    float (*hugging)(float y);
+    /// Whose thighs must rise for it to go slack: its own ones, or both alike.
+    bool slackWithBoth = false;
+};
+
+Skin::Binding BindToLegs(Vec2 point, const Drape& drape) {
     Skin::Binding binding = BindToSpine(point);
     const float legs = Ramp(SEAT_TOP, SEAT_BOTTOM, point.y);
     if (legs == 0) return binding;
 
-    const float shins = Below(CLOTH_KNEE, KNEE_ZONE, point.y);
+    const float farShare = drape.farShare(point), shins = Below(CLOTH_KNEE, KNEE_ZONE, point.y);
     const float near = legs * (1 - farShare), far = legs * farShare;
     binding.weights = {1 - legs, 0, 0, 0, near * (1 - shins), near * shins, far * (1 - shins), far * shins};
     binding.anchor = glm::mix(CentreLine(LEGS[0], point.y), CentreLine(LEGS[1], point.y), farShare);
-    // Wide cloth sinks onto a raised thigh, and stays about this far from its bone.
-    constexpr float HUGGING = 58;
-    const float distance = std::abs(point.x - binding.anchor.x);
-    binding.slack = distance > HUGGING ? 0.9f * legs * (1 - HUGGING / distance) : 0;
+    // Wide cloth sinks onto a raised thigh, and keeps a little of its fullness there.
+    const float distance = std::abs(point.x - binding.anchor.x), kept = drape.hugging(point.y);
+    binding.slack = distance > kept ? 0.9f * legs * (1 - kept / distance) : 0;
+    // It goes slack with the thighs also below the knee, so that a seated hem falls close to the shins.
+    const float slackFar = drape.slackWithBoth ? legs / 2 : far;
+    binding.slackWeights = {1 - legs, 0, 0, 0, legs - slackFar, 0, slackFar, 0};
     return binding;
+}
+
+/// The body and its clothes stay about this far from the bone.
+float TrunkHugging(float) {
+    return 58;
+}
+
+/// A seated skirt and its panels lie just over the thighs, which are then side by side, and a long one flares a
+/// little as it falls from the knees.
+float SkirtHugging(float y) {
+    constexpr float EASE = 6, FLARE = 0.25f;
+    return HalfWidth(y) + EASE + FLARE * std::max(0.f, CLOTH_KNEE.y - KNEE_ZONE - y);
 }
 
 std::vector<float> TorsoRows() {
     return Cuts({{NECK_BASE, NECK_TOP, 2}, {SPINE[1].y - SPINE_ZONE, SPINE[2].y + SPINE_ZONE, 6}});
 }
 
-Skin::Mesh MakeHanging(std::function<float(Vec2)> farShare) {
-    std::vector<float> rows = Cuts({{SEAT_TOP, SEAT_BOTTOM, 5}, Around(CLOTH_KNEE.y, KNEE_ZONE, 8)});
+Skin::Mesh MakeHanging(Drape drape) {
+    // Finely cut, so that pleats and stripes bend smoothly and do not kink at the cuts.
+    const float kneeTop = CLOTH_KNEE.y + KNEE_ZONE, kneeBottom = CLOTH_KNEE.y - KNEE_ZONE;
+    std::vector<float> rows = Cuts(
+        {{SEAT_TOP, SEAT_BOTTOM, 8}, {SEAT_BOTTOM, kneeTop, 4}, {kneeTop, kneeBottom, 12}, {kneeBottom, GROUND.y, 12}});
     std::ranges::copy(TorsoRows(), std::back_inserter(rows));
-    return {Cuts({{390, 642, 6}}), std::move(rows),
-            [farShare = std::move(farShare)](Vec2 point) { return BindToLegs(point, farShare(point)); }};
+    std::ranges::sort(rows);
+    rows.erase(std::ranges::unique(rows).begin(), rows.end());
+    return {Cuts({{342, 678, 16}}), std::move(rows),
+            [drape = std::move(drape)](Vec2 point) { return BindToLegs(point, drape); }};
 }
 
 /// From 0 over the near leg to 1 over the far one.
@@ -122,8 +159,16 @@ float Across(Vec2 point) {
     return std::clamp((point.x - near) / (far - near), 0.f, 1.f);
 }
 
+/// A skirt clings at the hips. Lower down it takes up little of the legs' scissoring, and the panels cover the rest.
+float SkirtShare(Vec2 point) {
+    const float cling = std::lerp(1.f, 0.3f, Ramp(SEAT_BOTTOM, LEGS[0][1].y, point.y));
+    // Eased across, so that no crease runs down a leg's centre line.
+    const float across = Ramp(0, 1, Across(point));
+    return std::lerp(0.5f, across, cling);
+}
+
 Skin::Mesh MakePanel(size_t side) {
-    return MakeHanging([side](Vec2) { return static_cast<float>(side); });
+    return MakeHanging({[side](Vec2) { return static_cast<float>(side); }, SkirtHugging});
 }
 
 template <Skin::Mesh (*Make)(size_t)>
@@ -151,16 +196,13 @@ const Skin::Mesh& PanelMesh(size_t side) {
 }
 
 const Skin::Mesh& TrunkMesh() {
-    static const Skin::Mesh MESH = MakeHanging(Across);
+    static const Skin::Mesh MESH = MakeHanging({Across, TrunkHugging});
     return MESH;
 }
 
 const Skin::Mesh& SkirtMesh() {
-    static const Skin::Mesh MESH = MakeHanging([](Vec2 point) {
-        // It clings at the hips. Lower down it takes up little of the legs' scissoring, and the panels cover the rest.
-        const float cling = std::lerp(1.f, 0.3f, Ramp(SEAT_BOTTOM, LEGS[0][1].y, point.y));
-        return std::lerp(0.5f, Across(point), cling);
-    });
+    // In a stride it keeps its width, since one thigh rises as the other falls back.
+    static const Skin::Mesh MESH = MakeHanging({SkirtShare, SkirtHugging, true});
     return MESH;
 }
 

@@ -212,22 +212,37 @@ void WriteAvatars(const Wardrobe& wardrobe, const std::filesystem::path& folder)
     sheet.Write(folder / "avatars-random.png");
 }
 
-void WriteOutfits(const Wardrobe& wardrobe, const std::filesystem::path& folder) {
+/// The six poses of the outfit sheets.
+std::vector<std::pair<std::string, std::shared_ptr<const Clip>>> OutfitPoses() {
     const ClipLibrary& shared = puppet::SharedClips();
-    for (const auto& [pose, clip] : {std::pair{"stand", shared.at("stand")},
-                                     {"sit", shared.at("sit")},
-                                     {"ground", shared.at("sit-ground")},
-                                     {"stride", shared.at("stride")},
-                                     {"other-stride", ClipOf("walk=1 travel=145")},
-                                     {"cheer", shared.at("cheer")}}) {
+    return {{"stand", shared.at("stand")},
+            {"sit", shared.at("sit")},
+            {"ground", shared.at("sit-ground")},
+            {"stride", shared.at("stride")},
+            {"other-stride", ClipOf("walk=1 travel=145")},
+            {"cheer", shared.at("cheer")}};
+}
+
+/// A default avatar in the whole outfit of one shirt option.
+AvatarData Outfitted(const Wardrobe& wardrobe, int shirt) {
+    const BodyPartData& option = *wardrobe.Category(Shirt).GetOption(shirt);
+    const std::string name(option.mElements.front().mName);
+    AvatarData avatar = wardrobe.Default(static_cast<int>(option.mMale ? EGender::Male : EGender::Female));
+    for (const auto type : {Shirt, Pants, Skirt, Shoes, Gloves})
+        wardrobe.Choose(avatar, type, wardrobe.OptionFrom(type, name));
+    return avatar;
+}
+
+std::string OutfitName(const Wardrobe& wardrobe, int shirt) {
+    return std::string(wardrobe.Category(Shirt).GetOption(shirt)->mElements.front().mName);
+}
+
+void WriteOutfits(const Wardrobe& wardrobe, const std::filesystem::path& folder) {
+    for (const auto& [pose, clip] : OutfitPoses()) {
         ContactSheet sheet(9);
         for (int shirt = 1; shirt < wardrobe.OptionCount(Shirt); ++shirt) {
-            const BodyPartData& option = *wardrobe.Category(Shirt).GetOption(shirt);
-            const std::string name(option.mElements.front().mName);
-            AvatarData avatar = wardrobe.Default(static_cast<int>(option.mMale ? EGender::Male : EGender::Female));
-            for (const auto type : {Shirt, Pants, Skirt, Shoes, Gloves})
-                wardrobe.Choose(avatar, type, wardrobe.OptionFrom(type, name));
-            sheet.Add(Photograph(wardrobe.Drawn(avatar), clip, 1, WHOLE, 460, shirt % 3 == 0), name);
+            sheet.Add(Photograph(wardrobe.Drawn(Outfitted(wardrobe, shirt)), clip, 1, WHOLE, 460, shirt % 3 == 0),
+                      OutfitName(wardrobe, shirt));
         }
         sheet.Write(folder / fmt::format("outfits-{}.png", pose));
     }
@@ -244,6 +259,25 @@ void WriteCharacterSheets(const std::filesystem::path& folder) {
     WriteExpressions(wardrobe, folder);
     WriteAvatars(wardrobe, folder);
     WriteOutfits(wardrobe, folder);
+}
+
+void WriteCloseUps(const CloseUpOptions& options, const std::filesystem::path& folder) {
+    const Wardrobe wardrobe;
+    const Rect view{{options.view[0], options.view[1]}, {options.view[2], options.view[3]}};
+    for (const auto& [pose, clip] : OutfitPoses()) {
+        if (!options.poses.empty() && std::ranges::find(options.poses, pose) == options.poses.end()) continue;
+        ContactSheet sheet(2);
+        for (int shirt = 1; shirt < wardrobe.OptionCount(Shirt); ++shirt) {
+            const std::string name = OutfitName(wardrobe, shirt);
+            if (!options.outfits.empty() && std::ranges::find(options.outfits, name) == options.outfits.end()) continue;
+            const SceneCharacter drawn = wardrobe.Drawn(Outfitted(wardrobe, shirt));
+            for (const bool mirrored : {false, true}) {
+                sheet.Add(Photograph(drawn, clip, 1, view, options.height, mirrored),
+                          fmt::format("{}{}", name, mirrored ? ", mirrored" : ""));
+            }
+        }
+        sheet.Write(folder / fmt::format("closeup-{}.png", pose));
+    }
 }
 
 void WriteClipSheet(const std::vector<std::string>& clips, const std::vector<double>& times, int couple,

@@ -22,6 +22,12 @@ int main(int argc, char** argv) try {
         ->check(CLI::Range(0, sheets::COUPLE_COUNT - 1));
     const auto* characters =
         app.add_subcommand("characters", "Every option, expression and outfit, and random avatars");
+    sheets::CloseUpOptions closeUps;
+    auto* closeUp = app.add_subcommand("closeup", "Outfits in the outfit poses, close up and mirrored");
+    closeUp->add_option("outfits", closeUps.outfits, "Only these shirt options");
+    closeUp->add_option("--pose", closeUps.poses, "Only these poses");
+    closeUp->add_option("--view", closeUps.view, "Left, top, right and bottom on the figure's canvas")->expected(4);
+    closeUp->add_option("--height", closeUps.height, "Of one picture")->check(CLI::Range(64, 2400));
     auto* clips = app.add_subcommand("clips", "The shared clips");
     clips->add_option("names", names, "Only these");
     auto* scenes = app.add_subcommand("scenes", "A strip of frames for each scene");
@@ -36,6 +42,7 @@ int main(int argc, char** argv) try {
     const DrawingServices services;
     std::filesystem::create_directories(folder);
     if (*characters) sheets::WriteCharacterSheets(folder);
+    if (*closeUp) sheets::WriteCloseUps(closeUps, folder);
     if (*clips) sheets::WriteClipSheet(names, options.times, options.couple, folder);
     if (*scenes) {
         if (names.empty())

@@ -12,6 +12,15 @@ void WriteCharacterSheets(const std::filesystem::path& folder);
 void WriteClipSheet(const std::vector<std::string>& clips, const std::vector<double>& times, int couple,
                     const std::filesystem::path& folder);
 
+struct CloseUpOptions {
+    std::vector<std::string> outfits, poses;       ///< none: all
+    std::vector<float> view{260, 320, 760, 1000};  ///< left, top, right, bottom on the figure's canvas
+    int height = 800;
+};
+
+/// Outfits in the poses of the outfit sheets, as seen through a small part of the canvas, each also mirrored.
+void WriteCloseUps(const CloseUpOptions& options, const std::filesystem::path& folder);
+
 struct StripOptions {
     std::vector<double> times;  ///< none: spread over the scene
     std::vector<std::string> fillings;

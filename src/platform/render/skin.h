@@ -25,6 +25,9 @@ public:
         Vec2 shift{0};
         /// The share of that distance which loose cloth loses as the bones turn from upright to level.
         float slack = 0;
+        /// The bones whose turn measures that, blended like `weights`; none: those of `weights`. Cloth that hangs
+        /// below a knee goes slack with the thigh that it falls from, not with the upright shin.
+        std::array<float, MAX_BONES> slackWeights{};
     };
 
     /// How sprites are cut up and bound. It is the same for every sprite, so that clothes bend exactly as the limb
