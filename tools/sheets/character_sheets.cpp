@@ -164,16 +164,18 @@ void WriteExpressions(const Wardrobe& wardrobe, const std::filesystem::path& fol
                                                                                         {"closed", "kiss"},
                                                                                         {"wink", "smirk"}}};
     ContactSheet sheet(wardrobe.OptionCount(Mouth));
+    const size_t tones = wardrobe.Category(FaceShape).mQuickColorPreset.size();
     for (const auto& [eyes, mouth] : EXPRESSIONS) {
         const auto clip = ClipOf(fmt::format("eyes={} mouth={}", eyes, mouth));
-        for (int choice = 0; choice < wardrobe.OptionCount(Mouth); ++choice) {
-            AvatarData avatar = wardrobe.Default(choice);
-            for (const auto type : {Eyes, Mouth}) wardrobe.Choose(avatar, type, choice);
-            // From the lightest skin to the darkest.
-            const size_t tones = wardrobe.Category(FaceShape).mQuickColorPreset.size();
-            wardrobe.Choose(avatar, FaceShape, choice, (tones - 1) * choice / (wardrobe.OptionCount(Mouth) - 1));
-            sheet.Add(Photograph(wardrobe.Drawn(avatar), clip, 1, FEATURES, 256),
-                      fmt::format("{}: {}, {}", wardrobe.NameOf(Mouth, choice), eyes, mouth));
+        // Every eye and mouth on the lightest skin, then on the darkest.
+        for (const size_t tone : {size_t{0}, tones - 1}) {
+            for (int choice = 0; choice < wardrobe.OptionCount(Mouth); ++choice) {
+                AvatarData avatar = wardrobe.Default(choice);
+                for (const auto type : {Eyes, Mouth}) wardrobe.Choose(avatar, type, choice);
+                wardrobe.Choose(avatar, FaceShape, choice, tone);
+                sheet.Add(Photograph(wardrobe.Drawn(avatar), clip, 1, FEATURES, 256),
+                          fmt::format("{}: {}, {}", wardrobe.NameOf(Mouth, choice), eyes, mouth));
+            }
         }
     }
     sheet.Write(folder / "expressions.png");
