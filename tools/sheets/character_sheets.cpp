@@ -243,6 +243,7 @@ void WriteCharacterSheets(const std::filesystem::path& folder) {
     // Big curls and coils, the ponytail, the high-top, buns, braids and long waves are the hardest to get under a hat.
     WritePairs(wardrobe, Hat, Hair, {2, 7, 13, 14, 16, 18, 20, 21, 25, 33}, folder);
     WritePairs(wardrobe, Beard, FaceShape, {0, 1, 2, 3, 4, 5, 6, 7, 8, 9}, folder);
+    WritePairs(wardrobe, Moustache, FaceShape, {0, 1, 2, 3, 4, 5, 6, 7, 8, 9}, folder);
     WritePairs(wardrobe, Glasses, FaceShape, {0, 1, 2, 3, 4, 5, 6, 7, 8, 9}, folder);
     WriteExpressions(wardrobe, folder);
     WriteAvatars(wardrobe, folder);
