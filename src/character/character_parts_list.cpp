@@ -140,6 +140,8 @@ private:
         for (const std::string name : {"Anchor", "Beard", "Stubb"})
             Add(Beard, name, "S", "Human/Face/Beards", {"Beard-" + name}).IsCutToFace = name == "Stubb";
         AddNumbered(Beard, "Beard", plain(5), "Human/Face/Beards", "Beard");
+        // The mutton chops end on the jaw, whichever jaw it is.
+        std::ranges::find(mRows, "Beard4", &CharacterPartItem::Name)->IsCutToFace = true;
         AddNumbered(Ears, "Ear", plain(6), "Human/Face/Ears", "Ear");
         Add(Arms, "Default", "SS", "Human/Arms", {"Arm1", "Arm2"});
         Add(Hands, "Default", "SS", "Human/Arms", {"Hand1", "Hand2"});

@@ -164,16 +164,18 @@ void WriteExpressions(const Wardrobe& wardrobe, const std::filesystem::path& fol
                                                                                         {"closed", "kiss"},
                                                                                         {"wink", "smirk"}}};
     ContactSheet sheet(wardrobe.OptionCount(Mouth));
+    const size_t tones = wardrobe.Category(FaceShape).mQuickColorPreset.size();
     for (const auto& [eyes, mouth] : EXPRESSIONS) {
         const auto clip = ClipOf(fmt::format("eyes={} mouth={}", eyes, mouth));
-        for (int choice = 0; choice < wardrobe.OptionCount(Mouth); ++choice) {
-            AvatarData avatar = wardrobe.Default(choice);
-            for (const auto type : {Eyes, Mouth}) wardrobe.Choose(avatar, type, choice);
-            // From the lightest skin to the darkest.
-            const size_t tones = wardrobe.Category(FaceShape).mQuickColorPreset.size();
-            wardrobe.Choose(avatar, FaceShape, choice, (tones - 1) * choice / (wardrobe.OptionCount(Mouth) - 1));
-            sheet.Add(Photograph(wardrobe.Drawn(avatar), clip, 1, FEATURES, 256),
-                      fmt::format("{}: {}, {}", wardrobe.NameOf(Mouth, choice), eyes, mouth));
+        // Every eye and mouth on the lightest skin, then on the darkest.
+        for (const size_t tone : {size_t{0}, tones - 1}) {
+            for (int choice = 0; choice < wardrobe.OptionCount(Mouth); ++choice) {
+                AvatarData avatar = wardrobe.Default(choice);
+                for (const auto type : {Eyes, Mouth}) wardrobe.Choose(avatar, type, choice);
+                wardrobe.Choose(avatar, FaceShape, choice, tone);
+                sheet.Add(Photograph(wardrobe.Drawn(avatar), clip, 1, FEATURES, 256),
+                          fmt::format("{}: {}, {}", wardrobe.NameOf(Mouth, choice), eyes, mouth));
+            }
         }
     }
     sheet.Write(folder / "expressions.png");
@@ -253,9 +255,11 @@ void WriteOutfits(const Wardrobe& wardrobe, const std::filesystem::path& folder)
 void WriteCharacterSheets(const std::filesystem::path& folder) {
     const Wardrobe wardrobe;
     for (size_t i = 0; i < CATEGORY_COUNT; ++i) WriteOptions(wardrobe, static_cast<ECategoryType>(i), folder);
-    // The afro, the ponytail, the high-top and long waves are the hardest to get under a hat.
-    WritePairs(wardrobe, Hat, Hair, {2, 7, 13, 33}, folder);
+    // Big curls and coils, the ponytail, the high-top, buns, braids and long waves are the hardest to get under a hat.
+    WritePairs(wardrobe, Hat, Hair, {2, 7, 13, 14, 16, 18, 20, 21, 25, 33}, folder);
     WritePairs(wardrobe, Beard, FaceShape, {0, 1, 2, 3, 4, 5, 6, 7, 8, 9}, folder);
+    WritePairs(wardrobe, Moustache, FaceShape, {0, 1, 2, 3, 4, 5, 6, 7, 8, 9}, folder);
+    WritePairs(wardrobe, Glasses, FaceShape, {0, 1, 2, 3, 4, 5, 6, 7, 8, 9}, folder);
     WriteExpressions(wardrobe, folder);
     WriteAvatars(wardrobe, folder);
     WriteOutfits(wardrobe, folder);
