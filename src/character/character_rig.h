@@ -8,6 +8,7 @@
 namespace harvelle {
 
 class SpriteRenderer;
+class SpriteMask;
 class SpriteSwitch;
 
 /// The character template: a skeleton with an object at every path of the rig structure, at rest and facing right.

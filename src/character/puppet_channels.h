@@ -37,6 +37,9 @@ enum Channel : size_t {
     BROW_TILT,
     BLUSH,
     TURN,
+    HAT,  ///< the worn parts that can be taken off: 0 on, 1 off
+    SHOES,
+    GLOVES,
     DEPTH,  ///< one for each `CharacterRig::Group`
     COUNT = DEPTH + 5
 };

@@ -169,6 +169,7 @@ void Staging::AddScenery(const Role& role) {
             piece.rest = RestAt(Decompose(parent.onSheet.Inverse() * onSheet));
         }
         piece.sprites = {&node.Add<SpriteRenderer>(sprite)};
+        piece.skin = SkinOf(role);
         if (const float step = role.Number("repeat", 0); step != 0) {
             for (const float offset : {-step, step}) {
                 Node& copy = node.AddChild("Repeat");
@@ -179,6 +180,15 @@ void Staging::AddScenery(const Role& role) {
     }
     mSpaces[role.name.name] = {&node, onSheet};
     mScenery.push_back(std::move(piece));
+}
+
+std::vector<const Puppet*> Staging::SkinOf(const Role& role) const {
+    std::vector<const Puppet*> actors;
+    for (const std::string& number : role.List("skin")) {
+        if (number != "1" && number != "2") role.Setting("skin")->Fail("\"skin\" lists actors, 1 or 2");
+        actors.push_back(mActors[number == "1" ? 0 : 1].puppet);
+    }
+    return actors;
 }
 
 void Staging::AddSlot(const SceneScript& script, const SceneDescription& row, size_t index) {
@@ -290,9 +300,19 @@ void Staging::ShowPiece(const Piece& piece, double time) {
           piece.space);
     piece.node->SetOpacity(pose[prop::VISIBLE] != 0 ? std::clamp(pose[prop::OPACITY], 0.f, 1.f) : 0);
     const auto depth = static_cast<int>(pose[prop::DEPTH]);
+    Color color{pose[prop::COLOR], pose[prop::COLOR + 1], pose[prop::COLOR + 2], 1};
+    if (!piece.skin.empty()) {
+        Color tone{0, 0, 0, 1};
+        for (const Puppet* actor : piece.skin) {
+            const Color own = actor->SkinTone();
+            tone = {tone.r + own.r, tone.g + own.g, tone.b + own.b, 1};
+        }
+        const auto share = 1 / static_cast<float>(piece.skin.size());
+        color = color * Color{tone.r * share, tone.g * share, tone.b * share, 1};
+    }
     for (SpriteRenderer* sprite : piece.sprites) {
         sprite->SetOrder(depth);
-        sprite->SetColor({pose[prop::COLOR], pose[prop::COLOR + 1], pose[prop::COLOR + 2], 1});
+        sprite->SetColor(color);
     }
     if (piece.flock) {
         piece.flock->SetOrder(depth);

@@ -40,6 +40,8 @@ private:
         const Node* space = nullptr;
         std::vector<SpriteRenderer*> sprites{};
         Flock* flock = nullptr;
+        /// The actors whose skin tones it takes on, blended.
+        std::vector<const Puppet*> skin{};
     };
 
     /// A space that the script can name.
@@ -73,6 +75,7 @@ private:
     void Show(double time);
     void ShowCamera(double time);
     static void ShowPiece(const Piece& piece, double time);
+    std::vector<const Puppet*> SkinOf(const Role& role) const;
     static void ShowActor(const Actor& actor, double time);
 
     Timeline& mTimeline;
