@@ -292,7 +292,9 @@ void Puppet::ShowTurn(const Pose& pose) {
 
 void Puppet::ShowDepths(const Pose& pose) {
     for (const auto& [renderer, group, order] : mRig.pieces) {
-        const float own = pose[DEPTH + static_cast<size_t>(group)];
+        float own = pose[DEPTH + static_cast<size_t>(group)];
+        if (own == 0 && group == CharacterRig::Group::Mouth)
+            own = pose[DEPTH + static_cast<size_t>(CharacterRig::Group::Head)];
         const auto depth = static_cast<int>(own != 0 ? own : pose[DEPTH]);
         renderer->SetOrder(order + (depth != 0 ? depth - static_cast<int>(renderer->Layer()) : 0));
     }

@@ -72,6 +72,7 @@ Vocabulary MakeWords() {
                 {"nearArmDepth", DEPTH + 2},
                 {"farArmDepth", DEPTH + 3},
                 {"legsDepth", DEPTH + 4},
+                {"mouthDepth", DEPTH + 5},
             },
         .limbs = {"nearHand", "farHand"},
     };

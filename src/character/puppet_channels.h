@@ -41,7 +41,7 @@ enum Channel : size_t {
     SHOES,
     GLOVES,
     DEPTH,  ///< one for each `CharacterRig::Group`
-    COUNT = DEPTH + 5
+    COUNT = DEPTH + 6
 };
 
 enum class Eyes { Open, Closed, Happy, Wink };

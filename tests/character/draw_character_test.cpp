@@ -140,6 +140,21 @@ TEST_F(Rig, WhatIsTakenOffStaysOffThroughANewDrawingAndFreesTheHair) {
     }
 }
 
+TEST_F(Rig, TheMouthGoesWithTheHeadUnlessItHasADepthOfItsOwn) {
+    ClipLibrary clips;
+    ReadClip(ReadScript("clip lips\n  headDepth=3000\n  at 1 in 0 mouthDepth=500\n", "test").at(0), puppet::Words(),
+             clips);
+    auto& actor = mRig.Add<Puppet>(clips.at("lips"));
+    Draw({{Nose, "Nose1"}, {Mouth, "Default"}, {Beard, "Beard1"}});
+    actor.PoseBody(0.5);
+    EXPECT_LT(RendererOf(Nose).Depth(), RendererOf(Mouth).Depth());
+    EXPECT_LT(RendererOf(Mouth).Depth(), RendererOf(Beard).Depth());
+    EXPECT_GT(RendererOf(Nose).Depth(), 3000);
+    actor.PoseBody(1.5);
+    EXPECT_LT(RendererOf(Mouth).Depth(), 1000);
+    EXPECT_GT(RendererOf(Nose).Depth(), 3000);
+}
+
 TEST_F(Rig, EachTintKindColoursItsOwnWayAndKeepsTheAlpha) {
     RendererOf(Face).SetColor(Color::Black().WithAlpha(0.5f));
     Draw({{Face, "Oval"}, {Nose, "Nose1"}, {Shirt, "Business"}});
