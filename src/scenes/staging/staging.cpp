@@ -12,6 +12,7 @@
 #include "platform/render/sprite_renderer.h"
 #include "platform/system/resources.h"
 #include "platform/system/services.h"
+#include "platform/text/world_label.h"
 #include "scenes/staging/bubbles.h"
 #include "scenes/staging/flock.h"
 #include "scenes/staging/scene_script.h"
@@ -134,6 +135,17 @@ Staging::Staging(Node& scene, const SceneScript& script, const SceneDescription&
         if (const Role* role = script.Find(Role::Kind::Actor, std::to_string(i + 1)))
             mActors[i].space = SpaceOf(*role, 1).node;
     }
+    for (Actor& actor : mActors) {
+        // Props that hang on the head are in its space, and are not the head.
+        const Node& space = *actor.puppet->JointSpace("head");
+        const std::function<void(const Node&)> collect = [&](const Node& node) {
+            if (const auto* renderer = node.Get<SpriteRenderer>()) actor.head.push_back(renderer);
+            for (const Node* child : node.Children()) {
+                if (child != &space) collect(*child);
+            }
+        };
+        collect(*space.Parent());
+    }
     for (size_t index = 0; index < row.m_CustomItems.size(); ++index) AddSlot(script, row, index);
     CheckNames(script, row);
 }
@@ -206,6 +218,10 @@ void Staging::AddSlot(const SceneScript& script, const SceneDescription& row, si
         BuildCaption(slot, LetteringOf(role, 25, CAPTION_BOX), role.Flag("plain"),
                      static_cast<float>(std::midpoint(row.m_TimeFrom, row.m_TimeTo) - item.m_TextStartTime));
         mTimeline.AddEntrance(slot, item.m_TextStartTime);
+        if (!named || (!role.Setting("pos") && !role.Flag("plain"))) {
+            mCaption = Caption{mSlots.size() - 1, &slot.Require<WorldLabel>("RichTextItem"), CAPTION_PLACE,
+                               item.m_TextStartTime, row.m_TimeTo > 0 ? row.m_TimeTo : USUAL_LENGTH};
+        }
     }
     Actor& owner =
         mActors[role.Setting("speaker") ? role.Choice("speaker", {"1", "2"})
@@ -273,7 +289,59 @@ const Node* Staging::FindSpace(std::string_view name) const {
     return found == mSpaces.end() ? nullptr : found->second.node;
 }
 
+void Staging::PlaceCaption() {
+    std::vector<const void*> drawn;
+    for (const Actor& actor : mActors) {
+        drawn.push_back(actor.puppet->GetNode().IsActive() ? &actor : nullptr);
+        for (const SpriteRenderer* renderer : actor.head) {
+            drawn.push_back(renderer->GetNode().IsActive() ? renderer->GetSprite().get() : nullptr);
+        }
+    }
+    if (drawn == mCaption->drawn && mCaption->label->Text() == mCaption->text) return;
+    mCaption->drawn = std::move(drawn);
+    mCaption->text = mCaption->label->Text();
+    mCaption->low = false;
+    if (mCaption->text.empty()) return;
+
+    constexpr float MARGIN = 8, STEP = 0.25f;
+    const Vec2 top = mCaption->place;
+    const Rect outline = Rect::Around({0, 0}, mCaption->label->Block().Extent().Size() + Vec2(56, 14)).Grown(MARGIN);
+    const Rect high = outline.Moved(top), low = outline.Moved({top.x, SCENE_SIZE.y - top.y});
+    const auto overlaps = [](const Rect& a, const Rect& b) { return !a.Intersection(b).IsEmpty(); };
+    bool highMet = false, lowMet = false;
+    for (double time = mCaption->start; time <= mCaption->end; time += STEP) {
+        for (const Rect& piece : HeadsAt(time)) {
+            highMet = highMet || overlaps(piece, high);
+            lowMet = lowMet || overlaps(piece, low);
+        }
+    }
+    mCaption->low = highMet && !lowMet;
+}
+
+std::vector<Rect> Staging::HeadsAt(double time) {
+    ShowCamera(time);
+    const Affine toPicture =
+        Affine::Translation(SCENE_SIZE / 2.f) * Affine::Scaling(UPRIGHT) * GetNode().WorldMatrix().Inverse();
+    std::vector<Rect> pieces;
+    for (const Actor& actor : mActors) {
+        ShowActor(actor, time);
+        const Node& rig = actor.puppet->GetNode();
+        if (!rig.IsActive() || rig.Opacity() <= 0) continue;
+        for (const SpriteRenderer* renderer : actor.head) {
+            const Node& node = renderer->GetNode();
+            if (!node.IsActive() || node.Opacity() <= 0 || !renderer->GetSprite()) continue;
+            pieces.push_back((toPicture * node.WorldMatrix()).Bounds(renderer->GetSprite()->Bounds()));
+        }
+    }
+    return pieces;
+}
+
 void Staging::Show(double time) {
+    if (mCaption) {
+        PlaceCaption();
+        mSlots[mCaption->slot].rest.values[prop::Y] =
+            mCaption->low ? SCENE_SIZE.y - mCaption->place.y : mCaption->place.y;
+    }
     ShowCamera(time);
     for (const Piece& piece : mScenery) ShowPiece(piece, time);
     for (const Actor& actor : mActors) ShowActor(actor, time);
