@@ -7,6 +7,7 @@
 
 #include "character/puppet.h"
 #include "character/puppet_channels.h"
+#include "character/sprite_switch.h"
 #include "foundation/records/scene_list.h"
 #include "platform/animation/timeline.h"
 #include "platform/render/sprite_renderer.h"
@@ -136,10 +137,12 @@ Staging::Staging(Node& scene, const SceneScript& script, const SceneDescription&
             mActors[i].space = SpaceOf(*role, 1).node;
     }
     for (Actor& actor : mActors) {
-        // Props that hang on the head are in its space, and are not the head.
+        // Props that hang on the head are in its space, and are not the head. The eyes and the mouth change their
+        // sprites as they blink and talk, within the face.
         const Node& space = *actor.puppet->JointSpace("head");
         const std::function<void(const Node&)> collect = [&](const Node& node) {
-            if (const auto* renderer = node.Get<SpriteRenderer>()) actor.head.push_back(renderer);
+            const auto* renderer = node.Get<SpriteRenderer>();
+            if (renderer && !node.Get<SpriteSwitch>()) actor.head.push_back(renderer);
             for (const Node* child : node.Children()) {
                 if (child != &space) collect(*child);
             }
