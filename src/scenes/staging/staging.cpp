@@ -306,7 +306,7 @@ void Staging::PlaceCaption() {
     mCaption->low = false;
     if (mCaption->text.empty()) return;
 
-    constexpr float MARGIN = 8, STEP = 0.25f;
+    constexpr float MARGIN = 4, STEP = 0.25f;
     const Vec2 top = mCaption->place;
     const Rect outline = Rect::Around({0, 0}, mCaption->label->Block().Extent().Size() + Vec2(56, 14)).Grown(MARGIN);
     const Rect high = outline.Moved(top), low = outline.Moved({top.x, SCENE_SIZE.y - top.y});
