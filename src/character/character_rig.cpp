@@ -24,7 +24,7 @@ struct Layer {
 };
 
 /// Back to front. What lies behind the pants goes with the legs, so that it stays behind them.
-const std::array<Layer, 8> DRAW_ORDER{{
+const std::array<Layer, 10> DRAW_ORDER{{
     {Group::Legs, {"Back_LongHair", "Back_Hair"}},
     {Group::FarArm, {"Arm2", "Hand2", "Glove2", "Arm2_cloth"}},
     {Group::Legs, {"Leg2", "Foot2", "foot2_sock", "foot2_shoe", "Leg2_cloth", "Leg2_Top-Shoe", "Leg2_over_cloth"}},
@@ -34,8 +34,9 @@ const std::array<Layer, 8> DRAW_ORDER{{
       "SkirtL_cloth", "SkirtR_cloth", "Skirt_cloth"}},
     {Group::Trunk, {"Shirt_cloth"}},
     {Group::Head,
-     {"Ear_l", "Ear_r", "Face", "Cheek_r", "Cheek_l", "Eye_r", "Eye_l", "Eyebrown_r", "Eyebrown_l", "Nose", "Mouth",
-      "Moustache", "Beard", "Hair", "Glasses", "Headband", "Hat"}},
+     {"Ear_l", "Ear_r", "Face", "Cheek_r", "Cheek_l", "Eye_r", "Eye_l", "Eyebrown_r", "Eyebrown_l", "Nose"}},
+    {Group::Mouth, {"Mouth"}},
+    {Group::Head, {"Moustache", "Beard", "Hair", "Glasses", "Headband", "Hat"}},
     {Group::NearArm, {"Arm1", "Hand1", "Glove1", "Arm1_cloth"}},
 }};
 

@@ -8,6 +8,7 @@
 namespace harvelle {
 
 class SpriteRenderer;
+class SpriteMask;
 class SpriteSwitch;
 
 /// The character template: a skeleton with an object at every path of the rig structure, at rest and facing right.
@@ -18,7 +19,8 @@ Template CharacterTemplate(std::string name = "CharacterContainer");
 class CharacterRig final : public Component {
 public:
     /// The parts of the body that can be sorted apart from the rest.
-    enum class Group { Trunk, Head, NearArm, FarArm, Legs, COUNT };
+    /// The mouth goes with the head unless it is given a depth of its own, so that lips can show over another's hair.
+    enum class Group { Trunk, Head, NearArm, FarArm, Legs, Mouth, COUNT };
 
     struct Piece {
         SpriteRenderer* renderer;

@@ -1,5 +1,7 @@
 #include "character/puppet.h"
 
+#include <fmt/core.h>
+
 #include <cmath>
 #include <numbers>
 
@@ -114,6 +116,14 @@ Puppet::Puppet(Node& rigRoot, std::shared_ptr<const Clip> clip, int seed)
         Node& node = mRig.head->Require(object);
         mFeatures.push_back({&node, node.Position().x, node.Scale().x, slide, narrowing});
     }
+    Node& hat = mRig.head->Require("Face/Hat");
+    mHairMask = hat.Require("Hat_hairmask").Get<SpriteMask>();
+    mWorn[0] = {&hat};
+    for (const size_t side : {0, 1}) {
+        mWorn[1].push_back(&mRig.legs[side].end->Require(fmt::format("foot{}_shoe", side + 1)));
+        mWorn[1].push_back(&rigRoot.Require(fmt::format("Cloth/Leg{}_Top-Shoe", side + 1)));
+        mWorn[2].push_back(&mRig.hands[side][1]->GetNode());
+    }
     Pose first(Words().channels);
     mClip->Apply(first, 0);
     mStartX = first[X];
@@ -122,6 +132,13 @@ Puppet::Puppet(Node& rigRoot, std::shared_ptr<const Clip> clip, int seed)
 Node* Puppet::JointSpace(std::string_view joint) const {
     const auto found = mSpaces.find(joint);
     return found == mSpaces.end() ? nullptr : found->second;
+}
+
+Color Puppet::SkinTone() const {
+    const auto& face = mRig.head->Require<SpriteRenderer>("Face");
+    const Material& material = face.GetMaterial();
+    const Color tone = material.GetShader() == Material::Shader::MaskedTint ? material.Tints()[0] : face.GetColor();
+    return tone.WithAlpha(1);
 }
 
 Pose Puppet::PoseBody(double time) {
@@ -136,6 +153,7 @@ Pose Puppet::PoseBody(double time) {
     ShowFace(pose, time);
     ShowTurn(pose);
     ShowDepths(pose);
+    ShowWorn(pose);
     return pose;
 }
 
@@ -274,10 +292,20 @@ void Puppet::ShowTurn(const Pose& pose) {
 
 void Puppet::ShowDepths(const Pose& pose) {
     for (const auto& [renderer, group, order] : mRig.pieces) {
-        const float own = pose[DEPTH + static_cast<size_t>(group)];
+        float own = pose[DEPTH + static_cast<size_t>(group)];
+        if (own == 0 && group == CharacterRig::Group::Mouth)
+            own = pose[DEPTH + static_cast<size_t>(CharacterRig::Group::Head)];
         const auto depth = static_cast<int>(own != 0 ? own : pose[DEPTH]);
         renderer->SetOrder(order + (depth != 0 ? depth - static_cast<int>(renderer->Layer()) : 0));
     }
+}
+
+void Puppet::ShowWorn(const Pose& pose) {
+    for (size_t kind = 0; kind < mWorn.size(); ++kind) {
+        const bool worn = std::lround(pose.values[HAT + kind]) == 0;
+        for (Node* node : mWorn[kind]) node->SetOpacity(worn ? 1 : 0);
+    }
+    if (mHairMask) mHairMask->SetEnabled(std::lround(pose.values[HAT]) == 0);
 }
 
 void StrikePose(Node& rigRoot, std::string_view clip, double time) {

@@ -5,6 +5,7 @@
 
 #include "character/character_rig.h"
 #include "platform/animation/clip.h"
+#include "platform/render/color.h"
 
 namespace harvelle {
 
@@ -28,6 +29,9 @@ public:
     /// The "figure" is the rig as a whole, and a knee goes with its thigh.
     static constexpr std::array<std::string_view, 10> JOINTS{"figure",  "hips",     "chest",   "head",     "nearHand",
                                                              "farHand", "nearKnee", "farKnee", "nearFoot", "farFoot"};
+    /// The colour that the drawn character's skin was tinted with.
+    Color SkinTone() const;
+
     /// An object that moves with one of the `JOINTS`, or null. Its space is that of the resting figure's canvas.
     Node* JointSpace(std::string_view joint) const;
 
@@ -46,6 +50,7 @@ private:
     void ShowFace(const Pose& pose, double time);
     void ShowTurn(const Pose& pose);
     void ShowDepths(const Pose& pose);
+    void ShowWorn(const Pose& pose);
     void Reach(Pose& pose, size_t side, Vec2 worldGoal, float weight) const;
     bool IsBlinking(double time) const;
 
@@ -58,6 +63,9 @@ private:
     std::array<Vec2, 2> mBrowRest{}, mCheekScale{}, mShoulderRest{};
     Vec2 mHipsRest{};
     std::vector<Feature> mFeatures;
+    /// What the hat, the shoes and the gloves channels take off; a hat takes its hair mask with it.
+    std::array<std::vector<Node*>, 3> mWorn;
+    SpriteMask* mHairMask = nullptr;
     std::map<std::string_view, Node*> mSpaces;  // owned by the joints
 };
 

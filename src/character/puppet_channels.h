@@ -37,8 +37,11 @@ enum Channel : size_t {
     BROW_TILT,
     BLUSH,
     TURN,
+    HAT,  ///< the worn parts that can be taken off: 0 on, 1 off
+    SHOES,
+    GLOVES,
     DEPTH,  ///< one for each `CharacterRig::Group`
-    COUNT = DEPTH + 5
+    COUNT = DEPTH + 6
 };
 
 enum class Eyes { Open, Closed, Happy, Wink };

@@ -118,10 +118,48 @@ TEST_F(Rig, OnlyAHatWithAHairMaskCutsTheHair) {
     EXPECT_FALSE(Object(Hat).Require("Hat_hairmask").IsActive());
 }
 
+TEST_F(Rig, WhatIsTakenOffStaysOffThroughANewDrawingAndFreesTheHair) {
+    ClipLibrary clips;
+    ReadClip(ReadScript("clip bed\n  at 1 in 0 for 1 hat=off shoes=off gloves=off\n", "test").at(0), puppet::Words(),
+             clips);
+    auto& actor = mRig.Add<Puppet>(clips.at("bed"));
+    const auto worn = [&] {
+        std::vector<float> opacities;
+        for (const auto& [element, slot] : {std::pair{Hat, 0}, {Shoes, 0}, {Shoes, 3}, {Gloves, 1}})
+            opacities.push_back(Object(element, slot).Opacity());
+        return opacities;
+    };
+    const auto& hairMask = Object(Hat).Require<SpriteMask>("Hat_hairmask");
+    for (const double time : {0.5, 1.5, 1.5, 2.5}) {
+        Draw({{Hat, "Business"}, {Shoes, "Metal"}, {Gloves, "Gloves1"}});
+        actor.PoseBody(time);
+        mStage.RunFrame(0.1);
+        const bool off = time > 1 && time < 2;
+        EXPECT_THAT(worn(), testing::Each(off ? 0.f : 1.f)) << time;
+        EXPECT_EQ(hairMask.IsRunning(), !off) << time;
+    }
+}
+
+TEST_F(Rig, TheMouthGoesWithTheHeadUnlessItHasADepthOfItsOwn) {
+    ClipLibrary clips;
+    ReadClip(ReadScript("clip lips\n  headDepth=3000\n  at 1 in 0 mouthDepth=500\n", "test").at(0), puppet::Words(),
+             clips);
+    auto& actor = mRig.Add<Puppet>(clips.at("lips"));
+    Draw({{Nose, "Nose1"}, {Mouth, "Default"}, {Beard, "Beard1"}});
+    actor.PoseBody(0.5);
+    EXPECT_LT(RendererOf(Nose).Depth(), RendererOf(Mouth).Depth());
+    EXPECT_LT(RendererOf(Mouth).Depth(), RendererOf(Beard).Depth());
+    EXPECT_GT(RendererOf(Nose).Depth(), 3000);
+    actor.PoseBody(1.5);
+    EXPECT_LT(RendererOf(Mouth).Depth(), 1000);
+    EXPECT_GT(RendererOf(Nose).Depth(), 3000);
+}
+
 TEST_F(Rig, EachTintKindColoursItsOwnWayAndKeepsTheAlpha) {
     RendererOf(Face).SetColor(Color::Black().WithAlpha(0.5f));
     Draw({{Face, "Oval"}, {Nose, "Nose1"}, {Shirt, "Business"}});
     EXPECT_EQ(RendererOf(Face).GetColor(), COLORS.ColorR.WithAlpha(0.5f));
+    EXPECT_EQ(mRig.Add<Puppet>(std::make_shared<Clip>()).SkinTone(), COLORS.ColorR.WithAlpha(1));
     EXPECT_EQ(RendererOf(Nose).GetColor(), Color::White());
     EXPECT_EQ(RendererOf(Shirt).GetMaterial().GetShader(), Material::Shader::MaskedTint);
     EXPECT_THAT(RendererOf(Shirt).GetMaterial().Tints(), ElementsAre(COLORS.ColorR, COLORS.ColorG, COLORS.ColorB));

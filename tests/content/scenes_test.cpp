@@ -2,14 +2,20 @@
 
 #include <set>
 
+#include "character/draw_character.h"
 #include "character/render_list.h"
 #include "foundation/records/body_data.h"
 #include "foundation/records/default_avatar_data.h"
 #include "foundation/records/scene_data.h"
 #include "foundation/records/scene_list.h"
+#include "platform/animation/timeline.h"
+#include "platform/render/sprite_renderer.h"
 #include "platform/system/drawing_services.h"
 #include "platform/text/utf8.h"
+#include "platform/text/world_label.h"
 #include "scenes/projector.h"
+#include "scenes/scene_objects.h"
+#include "scenes/staging/plate.h"
 #include "scenes/text_animations_list.h"
 #include "scenes/thought_icons_list.h"
 #include "support/captured_log.h"
@@ -86,6 +92,62 @@ TEST_P(SceneContentTest, PlaysOnAndShowsEachSlotAtItsTimeInARoomOfItsOwn) {
         ++slot;
     }
     EXPECT_THAT(log.Lines(), testing::Not(testing::Contains(testing::HasSubstr("Can't"))));
+}
+
+TEST_P(SceneContentTest, CaptionsStayClearOfHeadsUnderTheTallestHats) {
+    using namespace CharacterStructure;
+    Clock clock;
+    Stage stage(clock);
+    Node& scene = stage.Root().Instantiate(SceneTemplate(mRow));
+    scene.SetActive(true);
+    std::vector<Node*> rigs;
+    for (Node* child : scene.Children()) {
+        if (child->Name().starts_with("CharacterContainer")) rigs.push_back(child);
+    }
+    const Affine toPicture = Affine::Translation({480, 270}) * Affine::Scaling({1, -1}) * scene.WorldMatrix().Inverse();
+    const auto headsAt = [&] {
+        std::vector<Rect> pieces;
+        for (const Node* rig : rigs) {
+            if (rig->Opacity() <= 0) continue;
+            const Node& head = *rig->Require(GetItemByElement(EStructureElements::Face)->SubItems[0].Path).Parent();
+            const std::function<void(const Node&)> collect = [&](const Node& node) {
+                if (node.Name() == "Space") return;
+                const auto* renderer = node.Get<SpriteRenderer>();
+                if (renderer && renderer->GetSprite() && node.IsActive() && node.Opacity() > 0)
+                    pieces.push_back((toPicture * node.WorldMatrix()).Bounds(renderer->GetSprite()->Bounds()));
+                for (const Node* child : node.Children()) collect(*child);
+            };
+            collect(head);
+        }
+        return pieces;
+    };
+    for (const char* hat : {"Hat6", "Hat15", "Wedding Hat"}) {
+        SceneCharacter character;
+        const auto white = std::make_shared<SpriteShaderTintColors>(SpriteShaderTintColors::White());
+        for (const auto& [element, name] : {std::pair{EStructureElements::Face, "Oval"},
+                                            {EStructureElements::Hair, "Hair13"},
+                                            {EStructureElements::BackLongHair, "Back Long Hair1"},
+                                            {EStructureElements::Beard, "Beard5"},
+                                            {EStructureElements::Hat, hat}})
+            character.CharacterParts.push_back({GetItemByElement(element)->StructurePart, element, name, white});
+        for (Node* rig : rigs) UpdateCharacter(*rig, &character, "CharacterTop");
+        for (const SceneCustomItem& slot : mRow.m_CustomItems) {
+            if (!slot.m_TextAvailable || slot.m_TextType != SceneCustomItem::TextType::NORMAL) continue;
+            auto& label = scene.Require<WorldLabel>(slot.m_TextPath + "/RichTextItem");
+            label.SetText("Wherever we wander, my love, home is with you");
+            const Plate* plate = label.GetNode().Get<Plate>();
+            for (double time = slot.m_TextStartTime + 1; time < mRow.m_TimeTo; time += 0.5) {
+                scene.Require<Timeline>("TimelineController").SetTime(time);
+                const Rect text = (toPicture * label.GetNode().WorldMatrix())
+                                      .Bounds(plate ? plate->Outline() : label.Block().Extent());
+                for (const Rect& piece : headsAt()) {
+                    ASSERT_TRUE(piece.Intersection(text).IsEmpty())
+                        << slot.m_TextPath << " under " << hat << " at " << time << " s";
+                }
+            }
+            label.SetText("");
+        }
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(EveryRow, SceneContentTest, testing::Range<size_t>(0, SceneList::Scenes().size()),

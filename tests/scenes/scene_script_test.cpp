@@ -29,6 +29,7 @@ TEST(SceneScriptTest, AMistakeIsReportedWithItsPlace) {
         {"slot 1 pos=1,2", "a.scene:1:6: the scene has none of this number"},
         {"slot 0 box=1", "a.scene:1:8: \"box\" takes 2 numbers"},
         {"prop ghost", "a.scene:1:6: there is no sprite \"ghost\""},
+        {"prop glow sprite=Props/glow skin=1,3", "a.scene:1:29: \"skin\" lists actors"},
         {"group a in=b", "a.scene:1:9: there is no \"b\" so far"},
         {"group a\ngroup a", "a.scene:2:7: this name is taken"},
         {"set Missing", "a.scene:1:5: there is no file Missing.set"},

@@ -19,7 +19,7 @@ struct KindOfRole {
 const std::array<KindOfRole, 6> KINDS{{
     {"camera", Role::Kind::Camera, {}},
     {"actor", Role::Kind::Actor, {"in"}},
-    {"prop", Role::Kind::Prop, {"in", "parallax", "sprite", "repeat"}},
+    {"prop", Role::Kind::Prop, {"in", "parallax", "sprite", "repeat", "skin"}},
     {"group", Role::Kind::Group, {"in", "parallax"}},
     {"flock",
      Role::Kind::Flock,

@@ -7,11 +7,13 @@
 
 #include "character/puppet.h"
 #include "character/puppet_channels.h"
+#include "character/sprite_switch.h"
 #include "foundation/records/scene_list.h"
 #include "platform/animation/timeline.h"
 #include "platform/render/sprite_renderer.h"
 #include "platform/system/resources.h"
 #include "platform/system/services.h"
+#include "platform/text/world_label.h"
 #include "scenes/staging/bubbles.h"
 #include "scenes/staging/flock.h"
 #include "scenes/staging/scene_script.h"
@@ -134,6 +136,19 @@ Staging::Staging(Node& scene, const SceneScript& script, const SceneDescription&
         if (const Role* role = script.Find(Role::Kind::Actor, std::to_string(i + 1)))
             mActors[i].space = SpaceOf(*role, 1).node;
     }
+    for (Actor& actor : mActors) {
+        // Props that hang on the head are in its space, and are not the head. The eyes and the mouth change their
+        // sprites as they blink and talk, within the face.
+        const Node& space = *actor.puppet->JointSpace("head");
+        const std::function<void(const Node&)> collect = [&](const Node& node) {
+            const auto* renderer = node.Get<SpriteRenderer>();
+            if (renderer && !node.Get<SpriteSwitch>()) actor.head.push_back(renderer);
+            for (const Node* child : node.Children()) {
+                if (child != &space) collect(*child);
+            }
+        };
+        collect(*space.Parent());
+    }
     for (size_t index = 0; index < row.m_CustomItems.size(); ++index) AddSlot(script, row, index);
     CheckNames(script, row);
 }
@@ -169,6 +184,7 @@ void Staging::AddScenery(const Role& role) {
             piece.rest = RestAt(Decompose(parent.onSheet.Inverse() * onSheet));
         }
         piece.sprites = {&node.Add<SpriteRenderer>(sprite)};
+        piece.skin = SkinOf(role);
         if (const float step = role.Number("repeat", 0); step != 0) {
             for (const float offset : {-step, step}) {
                 Node& copy = node.AddChild("Repeat");
@@ -179,6 +195,15 @@ void Staging::AddScenery(const Role& role) {
     }
     mSpaces[role.name.name] = {&node, onSheet};
     mScenery.push_back(std::move(piece));
+}
+
+std::vector<const Puppet*> Staging::SkinOf(const Role& role) const {
+    std::vector<const Puppet*> actors;
+    for (const std::string& number : role.List("skin")) {
+        if (number != "1" && number != "2") role.Setting("skin")->Fail("\"skin\" lists actors, 1 or 2");
+        actors.push_back(mActors[number == "1" ? 0 : 1].puppet);
+    }
+    return actors;
 }
 
 void Staging::AddSlot(const SceneScript& script, const SceneDescription& row, size_t index) {
@@ -196,6 +221,10 @@ void Staging::AddSlot(const SceneScript& script, const SceneDescription& row, si
         BuildCaption(slot, LetteringOf(role, 25, CAPTION_BOX), role.Flag("plain"),
                      static_cast<float>(std::midpoint(row.m_TimeFrom, row.m_TimeTo) - item.m_TextStartTime));
         mTimeline.AddEntrance(slot, item.m_TextStartTime);
+        if (!named || (!role.Setting("pos") && !role.Flag("plain"))) {
+            mCaption = Caption{mSlots.size() - 1, &slot.Require<WorldLabel>("RichTextItem"), CAPTION_PLACE,
+                               item.m_TextStartTime, row.m_TimeTo > 0 ? row.m_TimeTo : USUAL_LENGTH};
+        }
     }
     Actor& owner =
         mActors[role.Setting("speaker") ? role.Choice("speaker", {"1", "2"})
@@ -263,7 +292,59 @@ const Node* Staging::FindSpace(std::string_view name) const {
     return found == mSpaces.end() ? nullptr : found->second.node;
 }
 
+void Staging::PlaceCaption() {
+    std::vector<const void*> drawn;
+    for (const Actor& actor : mActors) {
+        drawn.push_back(actor.puppet->GetNode().IsActive() ? &actor : nullptr);
+        for (const SpriteRenderer* renderer : actor.head) {
+            drawn.push_back(renderer->GetNode().IsActive() ? renderer->GetSprite().get() : nullptr);
+        }
+    }
+    if (drawn == mCaption->drawn && mCaption->label->Text() == mCaption->text) return;
+    mCaption->drawn = std::move(drawn);
+    mCaption->text = mCaption->label->Text();
+    mCaption->low = false;
+    if (mCaption->text.empty()) return;
+
+    constexpr float MARGIN = 4, STEP = 0.25f;
+    const Vec2 top = mCaption->place;
+    const Rect outline = Rect::Around({0, 0}, mCaption->label->Block().Extent().Size() + Vec2(56, 14)).Grown(MARGIN);
+    const Rect high = outline.Moved(top), low = outline.Moved({top.x, SCENE_SIZE.y - top.y});
+    const auto overlaps = [](const Rect& a, const Rect& b) { return !a.Intersection(b).IsEmpty(); };
+    bool highMet = false, lowMet = false;
+    for (double time = mCaption->start; time <= mCaption->end; time += STEP) {
+        for (const Rect& piece : HeadsAt(time)) {
+            highMet = highMet || overlaps(piece, high);
+            lowMet = lowMet || overlaps(piece, low);
+        }
+    }
+    mCaption->low = highMet && !lowMet;
+}
+
+std::vector<Rect> Staging::HeadsAt(double time) {
+    ShowCamera(time);
+    const Affine toPicture =
+        Affine::Translation(SCENE_SIZE / 2.f) * Affine::Scaling(UPRIGHT) * GetNode().WorldMatrix().Inverse();
+    std::vector<Rect> pieces;
+    for (const Actor& actor : mActors) {
+        ShowActor(actor, time);
+        const Node& rig = actor.puppet->GetNode();
+        if (!rig.IsActive() || rig.Opacity() <= 0) continue;
+        for (const SpriteRenderer* renderer : actor.head) {
+            const Node& node = renderer->GetNode();
+            if (!node.IsActive() || node.Opacity() <= 0 || !renderer->GetSprite()) continue;
+            pieces.push_back((toPicture * node.WorldMatrix()).Bounds(renderer->GetSprite()->Bounds()));
+        }
+    }
+    return pieces;
+}
+
 void Staging::Show(double time) {
+    if (mCaption) {
+        PlaceCaption();
+        mSlots[mCaption->slot].rest.values[prop::Y] =
+            mCaption->low ? SCENE_SIZE.y - mCaption->place.y : mCaption->place.y;
+    }
     ShowCamera(time);
     for (const Piece& piece : mScenery) ShowPiece(piece, time);
     for (const Actor& actor : mActors) ShowActor(actor, time);
@@ -290,9 +371,19 @@ void Staging::ShowPiece(const Piece& piece, double time) {
           piece.space);
     piece.node->SetOpacity(pose[prop::VISIBLE] != 0 ? std::clamp(pose[prop::OPACITY], 0.f, 1.f) : 0);
     const auto depth = static_cast<int>(pose[prop::DEPTH]);
+    Color color{pose[prop::COLOR], pose[prop::COLOR + 1], pose[prop::COLOR + 2], 1};
+    if (!piece.skin.empty()) {
+        Color tone{0, 0, 0, 1};
+        for (const Puppet* actor : piece.skin) {
+            const Color own = actor->SkinTone();
+            tone = {tone.r + own.r, tone.g + own.g, tone.b + own.b, 1};
+        }
+        const auto share = 1 / static_cast<float>(piece.skin.size());
+        color = color * Color{tone.r * share, tone.g * share, tone.b * share, 1};
+    }
     for (SpriteRenderer* sprite : piece.sprites) {
         sprite->SetOrder(depth);
-        sprite->SetColor({pose[prop::COLOR], pose[prop::COLOR + 1], pose[prop::COLOR + 2], 1});
+        sprite->SetColor(color);
     }
     if (piece.flock) {
         piece.flock->SetOrder(depth);

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <map>
+#include <optional>
 #include <vector>
 
 #include "platform/animation/clip.h"
@@ -17,6 +18,7 @@ class SpeechBubble;
 class Sprite;
 class SpriteRenderer;
 class Timeline;
+class WorldLabel;
 struct Role;
 struct SceneDescription;
 
@@ -40,6 +42,8 @@ private:
         const Node* space = nullptr;
         std::vector<SpriteRenderer*> sprites{};
         Flock* flock = nullptr;
+        /// The actors whose skin tones it takes on, blended.
+        std::vector<const Puppet*> skin{};
     };
 
     /// A space that the script can name.
@@ -58,6 +62,20 @@ private:
         Node* shadow;
         const Node* space;
         std::vector<Speech> speeches{};
+        /// What the head is drawn with: the face, the ears, hair, hats and all that is worn on them.
+        std::vector<const SpriteRenderer*> head{};
+    };
+
+    /// The caption that stands at the top unless the characters' heads would reach it there.
+    struct Caption {
+        size_t slot;  ///< in mSlots
+        const WorldLabel* label;
+        Vec2 place;  ///< at the top, y downwards; the lower place is as far from the foot
+        double start, end;
+        /// What the choice was made for.
+        std::string text{};
+        std::vector<const void*> drawn{};
+        bool low = false;
     };
 
     void AddActor(const Role* role, int number);
@@ -71,8 +89,14 @@ private:
     const Node* FindSpace(std::string_view name) const;
 
     void Show(double time);
+    /// Moves the caption to the foot of the picture when, with the characters as they are drawn, some head comes into
+    /// its place at the top at any time of the scene, and not into the lower one.
+    void PlaceCaption();
+    /// The part of the picture that the heads take up at that moment, one rectangle for each piece, y downwards.
+    std::vector<Rect> HeadsAt(double time);
     void ShowCamera(double time);
     static void ShowPiece(const Piece& piece, double time);
+    std::vector<const Puppet*> SkinOf(const Role& role) const;
     static void ShowActor(const Actor& actor, double time);
 
     Timeline& mTimeline;
@@ -82,6 +106,7 @@ private:
     std::vector<Piece> mScenery;
     std::vector<Actor> mActors;
     std::vector<Piece> mSlots;
+    std::optional<Caption> mCaption;
 };
 
 }  // namespace harvelle
