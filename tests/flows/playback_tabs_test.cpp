@@ -133,6 +133,11 @@ TEST_P(PlaybackTabsTest, LoadsAMusicOnceForBothTabs) {
     EXPECT_TRUE(Ui().Has("ConnectingWindow"));
     WaitForMusic();
     EXPECT_EQ(StoredVideo().mMusicId, MusicDataArray::GetInstance()->mMusics[1]->mUniqueId);
+
+    // Away from the editor it is let go.
+    Editor().BackToMyVideos(HomeTab::MyVideos);
+    Editor().EditVideo(User().mVideos[0], EditorTab::PreviewVideo);
+    EXPECT_TRUE(Ui().Has("ConnectingWindow"));
 }
 
 TEST_P(PlaybackTabsTest, NothingIsExportedAfterAFailedMusicLoad) {

@@ -201,6 +201,10 @@ void PlaybackTab::Update() {
     FollowMusicIntervals();
 }
 
+void PlaybackTab::ForgetMusic() {
+    Services::GetOrEmplace<LastMusic>() = {};
+}
+
 void PlaybackTab::OnSliderChange(float value) {
     if (!mIgnoreChanges) SeekTime(mPlayer.TotalDuration() * value);
 }
