@@ -36,7 +36,7 @@ void AddControlPanel(Element preview) {
     AddButton(controls, "Save", "Save", Tone::Primary).At(TOP_RIGHT, {}, {220, BUTTON_HEIGHT});
     AddInput(controls, "Name", "Name").ByOrientation([](Element name, bool landscape) {
         if (landscape)
-            name.At(BOTTOM, {}, {480, BUTTON_HEIGHT});
+            name.Span({0.18f, 0}, {0.82f, 0}, {0, -BUTTON_HEIGHT, 0, 0});
         else
             name.Fill({252, 0});
     });
