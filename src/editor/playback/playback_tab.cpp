@@ -27,8 +27,8 @@ auto MillisecondsSince(Stopwatch::time_point start) {
     return std::chrono::duration_cast<std::chrono::milliseconds>(Stopwatch::now() - start).count();
 }
 
-/// The music that played last, shared by both tabs, so that going from one to the other, or back to the editor, does
-/// not load the same file again. One of the `Services`.
+/// The music that played last, shared by both tabs, so that going from one to the other, or to the creator and back,
+/// does not load the same file again. One of the `Services`.
 struct LastMusic {
     std::string file;
     std::shared_ptr<const AudioClip> clip;
