@@ -96,17 +96,27 @@ void CharacterCreator::UpdatePanelSize(bool orientationChanged) {
     PositionCategoryScrollBar(true);
 
     mGrid = creator_layout::OptionGrid(mPanel.Require<RectTransform>("PartSelector/Viewport").Size());
-    const Vec2 room = RectOf(mPanelCharacter).Size();
-    const float side = creator_layout::PreviewSide(std::min(room.x, room.y));
-    mPanelCharacter.Require<RectTransform>("SceneView").SetSize(Vec2(side));
-    // Up to the screen's edge, so that a close view of the legs does not end in mid-air.
-    auto& picture = mPanelCharacter.Require<RectTransform>("SceneView/TextureImage");
-    const float inset = creator_layout::PreviewInset(side, room.y);
-    picture.SetOffsetMin({inset, 0});
-    picture.SetOffsetMax({-inset, std::max(room.y - side, 0.f)});
-    mPreview.FitToDisplay();
+    PlacePicture();
     mColors.Wheel().FitDisc();
     SelectCategory(mState.Category());
+}
+
+void CharacterCreator::PlacePicture() {
+    const Vec2 room = RectOf(mPanelCharacter).Size();
+    const float side = creator_layout::PreviewSide(std::min(room.x, room.y));
+    // A figure that shows its feet stands on the name field; a face runs on behind it to the screen's edge.
+    const bool landscape = !mHost.IsPortraitOrientation() && mAvatar;
+    const float floor = landscape && !mState.ShowsFace() ? creator_layout::LANDSCAPE_FLOOR : 0;
+    auto& view = mPanelCharacter.Require<RectTransform>("SceneView");
+    view.SetSize(Vec2(side));
+    view.SetAnchoredPosition({0, floor});
+    // Up to the screen's edge, so that a close view of the legs does not end in mid-air.
+    auto& picture = mPanelCharacter.Require<RectTransform>("SceneView/TextureImage");
+    const float height = room.y - floor;
+    const float inset = creator_layout::PreviewInset(side, height);
+    picture.SetOffsetMin({inset, 0});
+    picture.SetOffsetMax({-inset, std::max(height - side, 0.f)});
+    mPreview.FitToDisplay();
 }
 
 void CharacterCreator::SelectCategory(ECategoryType category) {
@@ -126,14 +136,16 @@ void CharacterCreator::BuildOptions() {
     const std::vector<int> offered = mState.OfferedOptions();
     view.Content().SetSizeDelta({mGrid.ContentWidth(static_cast<int>(offered.size())), 0});
     view.ScrollTo(0);
+    const Vec2 viewport = mPanel.Require<RectTransform>("PartSelector/Viewport").Size();
     for (const int option : offered) {
         auto& item = Spawn<BodyPartItem>(view.Content().GetNode(), mState, option);
-        const Vec2 corner = mGrid.Position(static_cast<int>(mBodyPartItems.size()));
+        const int place = static_cast<int>(mBodyPartItems.size());
+        const Vec2 corner = mGrid.Position(place);
         ui::Element(item.GetNode()).At(ui::TOP_LEFT, {corner.x, -corner.y}, Vec2(mGrid.side));
         mBodyPartItems.push_back(&item);
 
         Toggle& toggle = item.GetToggle();
-        if (toggle.IsOn()) view.CentreOn(RectOf(item.GetNode()));
+        if (toggle.IsOn()) view.ScrollTo(mGrid.OffsetToShow(place, viewport.x));
         toggle.ValueChanged.Add(item, [this, option](bool on) {
             if (on) SelectBodyPart(option);
         });
@@ -183,6 +195,7 @@ void CharacterCreator::PositionCategoryScrollBar(bool jump) {
 }
 
 void CharacterCreator::DrawMainScene() {
+    PlacePicture();
     mPreview.Show(mState.SceneName(), mState.Character());
 }
 

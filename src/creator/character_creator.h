@@ -49,6 +49,8 @@ private:
     void SelectFilter(const std::string& tag);
     void PositionCategoryScrollBar(bool jump);
     void DrawMainScene();
+    /// Sizes the preview for the room and for the view that the selected category shows.
+    void PlacePicture();
     void OnAvatarSave();
     void CloseCharacterCreator(std::shared_ptr<AvatarData> result);
 

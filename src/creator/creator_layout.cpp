@@ -45,6 +45,11 @@ Vec2 OptionGrid::Position(int place) const {
     return {corner.x, -corner.y - gap.y};
 }
 
+float OptionGrid::OffsetToShow(int place, float viewportWidth) const {
+    if (Position(place).x + side <= viewportWidth) return 0;
+    return static_cast<float>(place / rows - 1) * (side + gap.x);
+}
+
 float OptionGrid::ContentWidth(int count) const {
     const int columns = (count + rows - 1) / rows;
     return 2 * GRID_EDGE + (side + gap.x) * static_cast<float>(columns);

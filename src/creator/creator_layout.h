@@ -2,6 +2,7 @@
 
 #include <optional>
 
+#include "foundation/ui/theme.h"
 #include "platform/scene/geometry.h"
 
 /// The arithmetic of the creator's layout, in canvas units.
@@ -24,11 +25,19 @@ struct OptionGrid {
     /// Of a thumbnail's top left corner, y upwards.
     Vec2 Position(int place) const;
     float ContentWidth(int count) const;
+    /// Where to scroll for a thumbnail to show: nowhere while it shows from the start, else by whole columns, with
+    /// the one before it in view, so that the cut column at the right still says that there is more.
+    float OffsetToShow(int place, float viewportWidth) const;
 
     int rows;
     float side;
     Vec2 gap{0};
 };
+
+/// Above and below the controls over the preview.
+inline constexpr float CONTROLS_MARGIN = 24;
+/// How far the figure stands above the bottom in landscape, where the name field lies under its feet.
+inline constexpr float LANDSCAPE_FLOOR = theme::BUTTON_HEIGHT + 2 * CONTROLS_MARGIN;
 
 /// `room` is the panel's height in portrait and its width in landscape.
 float PreviewSide(float room);

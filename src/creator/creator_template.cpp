@@ -23,12 +23,22 @@ constexpr float STRIP_HEIGHT = 148, FILTER_HEIGHT = 100, COLOR_ROW_HEIGHT = 156,
 /// Where the sheet of tools begins: its share of the height in portrait, and the preview's of the width in landscape.
 constexpr float SHEET_SHARE = 0.545f, PREVIEW_SHARE = 0.43f;
 
+/// In landscape the name stands under the figure, so that nothing covers its head or its shoes.
 void AddControlPanel(Element preview) {
-    const Element controls = preview.Add("ControlPanel").Top(BUTTON_HEIGHT, {32, 24});
-    AddButton(controls, "Cancel", "Cancel", Tone::Raised).At(LEFT, {}, {220, BUTTON_HEIGHT});
-    AddButton(controls, "Save", "Save", Tone::Primary).At(RIGHT, {}, {220, BUTTON_HEIGHT});
+    using creator_layout::CONTROLS_MARGIN;
+    const Element controls = preview.Add("ControlPanel").ByOrientation([](Element self, bool landscape) {
+        if (landscape)
+            self.Fill({32, CONTROLS_MARGIN});
+        else
+            self.Top(BUTTON_HEIGHT, {32, CONTROLS_MARGIN});
+    });
+    AddButton(controls, "Cancel", "Cancel", Tone::Raised).At(TOP_LEFT, {}, {220, BUTTON_HEIGHT});
+    AddButton(controls, "Save", "Save", Tone::Primary).At(TOP_RIGHT, {}, {220, BUTTON_HEIGHT});
     AddInput(controls, "Name", "Name").ByOrientation([](Element name, bool landscape) {
-        name.Fill(landscape ? Insets{110, 120, 110, -120} : Insets{252, 0});
+        if (landscape)
+            name.Span({0.18f, 0}, {0.82f, 0}, {0, -BUTTON_HEIGHT, 0, 0});
+        else
+            name.Fill({252, 0});
     });
 }
 

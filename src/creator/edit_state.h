@@ -49,6 +49,7 @@ public:
 
     /// The creator scene that shows the category.
     std::string_view SceneName() const;
+    bool ShowsFace() const { return Current().view == ESceneView::Face; }
     SceneCharacter Character() const;
     /// The avatar with another option of the category, less what that option's thumbnail leaves out.
     SceneCharacter CharacterWith(int option) const;

@@ -49,6 +49,7 @@ void VideoEditor::BackToMyVideos(HomeTab tab) {
     mManageVideoWindow->SetActive(false);
     mMusicWindow->SetActive(false);
     mPreviewWindow->SetActive(false);
+    PlaybackTab::ForgetMusic();
     mMainScreen->OpenTab(tab);
 }
 

@@ -30,6 +30,9 @@ TEST(CreatorLayoutTest, TheGridFillsItsHeightAndShowsHalfAColumn) {
     EXPECT_EQ(grid.Position(4), Vec2(352, -352));
     EXPECT_EQ(grid.ContentWidth(0), 4);
     EXPECT_EQ(grid.ContentWidth(4), 704);
+    // Three whole columns and half of the fourth: the third shows from the start, any later one after a whole column.
+    EXPECT_THAT((std::array{grid.OffsetToShow(8, 1204), grid.OffsetToShow(9, 1204), grid.OffsetToShow(12, 1204)}),
+                testing::ElementsAre(0, 700, 1050));
 }
 
 TEST(CreatorLayoutTest, StripPreviewAndWheelKeepTheirBounds) {

@@ -19,7 +19,8 @@ class JourneyTest : public OrientedFlowTest {
 protected:
     void MakeAvatar(const std::string& slot, const std::string& name, const std::string& gender) {
         Tap(slot + "/Buttons/AddButton");
-        Enter("AddAvatarWindow/Content/Content/Name", name);
+        // The name field takes the keys at once.
+        Ui().Type(name);
         Turn();
         Tap({"GenderSelection/" + gender, NEXT});
         Turn();

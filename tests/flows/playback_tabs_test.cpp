@@ -119,6 +119,27 @@ TEST_P(PlaybackTabsTest, StoppingGivesUpAMusicThatIsLoading) {
     EXPECT_FALSE(Ui().Has("ConnectingWindow"));
 }
 
+TEST_P(PlaybackTabsTest, LoadsAMusicOnceForBothTabs) {
+    StartWithScenes({CAFE, TITLE}, /*musicId=*/0);
+    Ui().Tap("PreviewButton");
+    WaitForMusic();
+    for (const char* tab : {"TabAddMusic", "TabPreview", "TabAddMusic"}) {
+        Ui().Tap(tab);
+        EXPECT_FALSE(Ui().Has("ConnectingWindow")) << tab;
+        EXPECT_TRUE(Editor().Music().IsPlaying()) << tab;
+    }
+
+    Ui().Tap("MusicItem#2");
+    EXPECT_TRUE(Ui().Has("ConnectingWindow"));
+    WaitForMusic();
+    EXPECT_EQ(StoredVideo().mMusicId, MusicDataArray::GetInstance()->mMusics[1]->mUniqueId);
+
+    // Away from the editor it is let go.
+    Editor().BackToMyVideos(HomeTab::MyVideos);
+    Editor().EditVideo(User().mVideos[0], EditorTab::PreviewVideo);
+    EXPECT_TRUE(Ui().Has("ConnectingWindow"));
+}
+
 TEST_P(PlaybackTabsTest, NothingIsExportedAfterAFailedMusicLoad) {
     StartWithScenes({CAFE});
     Tap({"PreviewButton", "BackButton"});

@@ -73,7 +73,8 @@ TEST_P(ScenesTabTest, EditsACopyUntilItIsSaved) {
     const auto writeCaption = [&](const std::string& text, std::string_view button) {
         Tap("TextIconEntry#0");
         EXPECT_FALSE(Ui().Has("TextOrIcon"));
-        Enter("InputText", text);
+        // Typing replaces the words without a tap on the field.
+        Ui().Type(text);
         Tap(button);
     };
     Tap(Slot(0));

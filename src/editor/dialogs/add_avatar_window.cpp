@@ -39,6 +39,8 @@ AddAvatarWindow::AddAvatarWindow(Node& parent, AddAvatarAction callback)
     : BaseWindow(AddAvatarWindowTemplate(), parent), mCallback(std::move(callback)) {
     BindModalEvents();
     ToggleOf(Content(), EGender::Male).SetOn(true);
+    // A name is what it asks for first.
+    Content().Require<TextInput>("Name").Focus();
 }
 
 void AddAvatarWindow::OnClosedWithConfirm() {

@@ -27,6 +27,13 @@ auto MillisecondsSince(Stopwatch::time_point start) {
     return std::chrono::duration_cast<std::chrono::milliseconds>(Stopwatch::now() - start).count();
 }
 
+/// The music that played last, shared by both tabs, so that going from one to the other, or to the creator and back,
+/// does not load the same file again. One of the `Services`.
+struct LastMusic {
+    std::string file;
+    std::shared_ptr<const AudioClip> clip;
+};
+
 }  // namespace
 
 ui::Element AddVideoPlayer(ui::Element panel) {
@@ -67,14 +74,19 @@ void PlaybackTab::Play() {
 }
 
 void PlaybackTab::LoadMusic(const std::string& file) {
+    if (const auto& last = Services::GetOrEmplace<LastMusic>(); last.clip && last.file == file) {
+        Start(last.clip);
+        return;
+    }
     mLoadingWindow = Spawn<ConnectingWindow>("Loading music...", mVideoEditor, [this] { OnLoadMusicCancel(); });
-    mLoadMusicTask =
-        VideoRenderApi::GetMusicTask::Create((Services::Get<Resources>().Folder() / file).string(), 0,
-                                             [this, start = Stopwatch::now()](std::shared_ptr<const AudioClip> clip) {
-                                                 Log::Debug("Music Loading Time: {}ms", MillisecondsSince(start));
-                                                 OnMusicLoadSuccess(std::move(clip));
-                                             },
-                                             [this](int, const std::string& message) { OnLoadMusicError(message); });
+    mLoadMusicTask = VideoRenderApi::GetMusicTask::Create(
+        (Services::Get<Resources>().Folder() / file).string(), 0,
+        [this, file, start = Stopwatch::now()](std::shared_ptr<const AudioClip> clip) {
+            Log::Debug("Music Loading Time: {}ms", MillisecondsSince(start));
+            Services::GetOrEmplace<LastMusic>() = {file, clip};
+            OnMusicLoadSuccess(std::move(clip));
+        },
+        [this](int, const std::string& message) { OnLoadMusicError(message); });
     VideoRenderApi::GetInstance().AddTask(*this, mLoadMusicTask);
 }
 
@@ -187,6 +199,10 @@ void PlaybackTab::Update() {
     if (!mPlaying) return;
     if (mPendingSeek) SeekPicture(*mPendingSeek);
     FollowMusicIntervals();
+}
+
+void PlaybackTab::ForgetMusic() {
+    Services::GetOrEmplace<LastMusic>() = {};
 }
 
 void PlaybackTab::OnSliderChange(float value) {

@@ -36,6 +36,8 @@ public:
     void SeekTime(double seconds);
     /// Call it once a frame, between the steps of the scheduler and the whole-video player.
     virtual void Update();
+    /// Lets go of the music that the two tabs keep between them, once the user has left them.
+    static void ForgetMusic();
 
 protected:
     /// The panel starts hidden. `player` is the "VideoPlayer" under it.

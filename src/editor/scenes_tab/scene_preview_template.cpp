@@ -50,12 +50,12 @@ void ArrangeSideBySide(Element sheet, Vec2 size) {
     sheet["ButtonsPanel"].At(BOTTOM_RIGHT, {GAP, 20}, {SIDE, BUTTON_HEIGHT});
 }
 
-/// A long text takes a second line in smaller type.
+/// A long text stays on its line: it shrinks a little, then ends in an ellipsis.
 Element AddFittedLabel(Element parent, std::string name, Type type, float minSize) {
     const Element element = AddLabel(parent, std::move(name), "", type);
     auto& label = element.Get<Label>();
     TextStyle style = label.Style();
-    style.wrap = true;
+    style.wrap = false;
     style.overflow = TextOverflow::Shrink;
     style.minSize = minSize;
     label.SetStyle(style);

@@ -99,6 +99,11 @@ TextIconEditWindow::TextIconEditWindow(VideoEditor& editor, VideoData::Entry ent
     mInputText.SetCharacterLimit(slot.m_CharacterLimit);
     mInputText.SetText(withNames(mEntryInstance.mText));
     for (const std::string& preset : defaults.mTextPresets) AddPreset(withNames(preset));
+    // The words shown are a suggestion: typing replaces them at once, and an arrow key keeps them.
+    if (!mEntryInstance.mIconSelected) {
+        mInputText.Focus();
+        mInputText.SelectAll();
+    }
     const float height = defaults.mTextPresets.IsNull()
                              ? INPUT_HEIGHT
                              : PRESET_PITCH * static_cast<float>(defaults.mTextPresets.size()) + 180;

@@ -46,7 +46,7 @@ Template ExportedVideosPanelTemplate(bool landscape) {
                 AddEmptyState(list, "Empty", "Envelope", "Nothing exported yet",
                               "Preview one of your videos, then export it.");
                 if (landscape) {
-                    MakeScroll(list, Scroll::Horizontal).Row(CARD_GAP, 48, LEFT).HugWidth();
+                    MakeScroll(list, Scroll::Horizontal).Row(CARD_GAP, 48, TOP_LEFT).HugWidth();
                 } else {
                     MakeScroll(list, Scroll::Vertical).Column(CARD_GAP, {PAGE_MARGIN, 20, PAGE_MARGIN, 40}).HugHeight();
                 }
