@@ -30,6 +30,8 @@ private:
 
     void Render(const DrawList& list, Texture* target);
     void Upload(const DrawList& list);
+    /// Leaves the blank parts of the list's pictures out of what is uploaded.
+    void Trim(const DrawList& list);
     Texture::Gpu& Realise(Texture& texture);
 
     std::unique_ptr<Device> mDevice;
