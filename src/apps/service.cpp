@@ -55,6 +55,9 @@ int main(int argc, char** argv) try {
     app.add_option("--port", options.port, "0 takes any free one")->check(CLI::Range(0, 65535));
     app.add_option("--public-url", settings.publicUrl, "Where users reach it; by default where it listens");
     app.add_option("--smtp", settings.smtpUrl, "smtp://HOST or smtps://HOST; without it, mail goes to DATA/mail");
+    app.add_option("--smtp-authorities", settings.smtpAuthorities,
+                   "A PEM file of the certificates that may vouch for the mail server; by default the system's")
+        ->check(CLI::ExistingFile);
     app.add_option("--mail-from", settings.mailFrom, "The sender of sign-in codes");
     app.add_option("--renders", settings.renders, "How many films are made at a time")->check(CLI::Range(1, 64));
     app.add_option("--width", settings.filmWidth, "Of the films, in pixels")->check(CLI::Range(16, 7680));

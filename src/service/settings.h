@@ -13,6 +13,8 @@ struct ServiceSettings {
     std::string publicUrl;
     /// Empty to deliver mail as files.
     std::string smtpUrl;
+    /// The certificates of the authorities that vouch for the mail server; empty for the system's.
+    std::filesystem::path smtpAuthorities;
     std::string mailFrom = "harvelle@localhost";
     int currentVersion = 2;
     int lastAcceptableVersion = 2;
