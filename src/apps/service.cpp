@@ -61,6 +61,11 @@ int main(int argc, char** argv) try {
     app.add_option("--mail-from", settings.mailFrom, "The sender of sign-in codes");
     app.add_option("--renders", settings.renders, "How many films are made at a time")->check(CLI::Range(1, 64));
     app.add_option("--width", settings.filmWidth, "Of the films, in pixels")->check(CLI::Range(16, 7680));
+    app.add_option_function<int>(
+           "--render-patience", [&](int seconds) { settings.renderPatience = std::chrono::seconds(seconds); },
+           "Seconds that a render may go without progress before it is ended as hung")
+        ->check(CLI::Range(1, 24 * 3600))
+        ->default_str(std::to_string(settings.renderPatience.count()));
     app.add_option("--app-version", settings.currentVersion, "The newest version of the app");
     app.add_option("--oldest-app-version", settings.lastAcceptableVersion, "The oldest that may still be used");
     try {
