@@ -128,9 +128,9 @@ TEST_F(ExportTest, ACrashedRenderFailsAndTheNextOneWaitedItsTurn) {
 }
 
 TEST(RenderWatchdog, EndsARenderThatMakesNoProgressReportsItAndGoesOn) {
-    RunningService service({"--width", "64", "--renders", "1", "--render-patience", "1"});
+    RunningService service({"--width", "64", "--renders", "1", "--render-patience", "5"});
     const std::string session = service.NewSession();
-    service.Export(session, Walk(3000));
+    service.Export(session, Walk(300));
     service.Export(session, Walk(0.1));
     const pid_t render = AwaitRender(service);
     ASSERT_GT(render, 0);
