@@ -4,9 +4,14 @@
 #include <fmt/core.h>
 
 #include <algorithm>
+#include <condition_variable>
+#include <deque>
 #include <future>
+#include <limits>
 #include <map>
+#include <mutex>
 #include <stdexcept>
+#include <thread>
 #include <utility>
 
 #include "platform/render/shaders.h"
@@ -235,6 +240,7 @@ public:
     }
 
     void MakeCurrent() { mContext->MakeCurrent(); }
+    std::unique_ptr<GlContext> Share() { return mContext->Share(); }
     std::weak_ptr<GlContext> Context() const { return mContext; }
 
     const Program& ProgramFor(unsigned features) {
@@ -278,6 +284,64 @@ struct Texture::Gpu {
     BlankCells blank;
 };
 
+/// Reads textures back with a context of its own, on a thread of its own, each once the picture in it is complete.
+class Graphics::Reader {
+public:
+    explicit Reader(std::unique_ptr<GlContext> context) : mContext(std::move(context)) {
+        mThread = std::jthread([this](const std::stop_token& stop) { Work(stop); });
+    }
+
+    /// `ready` is deleted once it has been waited for.
+    std::future<Bitmap> Read(GLuint texture, GLsync ready, Bitmap pixels) {
+        Job job{texture, ready, std::move(pixels), {}};
+        std::future<Bitmap> result = job.result.get_future();
+        const std::scoped_lock lock(mMutex);
+        mJobs.push_back(std::move(job));
+        mChanged.notify_all();
+        return result;
+    }
+
+private:
+    struct Job {
+        GLuint texture;
+        GLsync ready;
+        Bitmap pixels;
+        std::promise<Bitmap> result;
+    };
+
+    void Work(const std::stop_token& stop) {
+        mContext->MakeCurrent();
+        GLuint framebuffer = 0;
+        glGenFramebuffers(1, &framebuffer);
+        glBindFramebuffer(GL_FRAMEBUFFER, framebuffer);
+        std::unique_lock lock(mMutex);
+        // What was asked for is still read when it stops, so that nobody waits for ever.
+        while (mChanged.wait(lock, stop, [this] { return !mJobs.empty(); }) || !mJobs.empty()) {
+            Job job = std::move(mJobs.front());
+            mJobs.pop_front();
+            lock.unlock();
+            while (glClientWaitSync(job.ready, 0, std::numeric_limits<GLuint64>::max()) == GL_TIMEOUT_EXPIRED) {
+            }
+            glDeleteSync(job.ready);
+            glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, job.texture, 0);
+            const Vec2i size = job.pixels.Size();
+            glReadPixels(0, 0, size.x, size.y, GL_RGBA, GL_UNSIGNED_BYTE, job.pixels.Pixels().data());
+            glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, 0, 0);
+            job.result.set_value(std::move(job.pixels));
+            lock.lock();
+        }
+        glDeleteFramebuffers(1, &framebuffer);
+        // A context is let go by the thread that has it.
+        mContext.reset();
+    }
+
+    std::unique_ptr<GlContext> mContext;
+    std::mutex mMutex;
+    std::condition_variable_any mChanged;
+    std::deque<Job> mJobs;
+    std::jthread mThread;  // last, so that it ends first
+};
+
 Graphics::Graphics(std::unique_ptr<GlContext> context) : mDevice(std::make_unique<Device>(std::move(context))) {}
 
 Graphics::~Graphics() = default;
@@ -299,6 +363,23 @@ Bitmap Graphics::ReadBack(Texture& texture, Bitmap spare) {
     Bitmap bitmap = spare.Size() == texture.Size() ? std::move(spare) : Bitmap(texture.Size());
     glReadPixels(0, 0, texture.Size().x, texture.Size().y, GL_RGBA, GL_UNSIGNED_BYTE, bitmap.Pixels().data());
     return bitmap;
+}
+
+std::future<Bitmap> Graphics::ReadBackLater(Texture& texture, Bitmap spare) {
+    if (!mReader) {
+        auto shared = mDevice->Share();
+        if (!shared) {
+            std::promise<Bitmap> now;
+            now.set_value(ReadBack(texture, std::move(spare)));
+            return now.get_future();
+        }
+        mReader = std::make_unique<Reader>(std::move(shared));
+    }
+    mDevice->MakeCurrent();
+    const GLuint name = Realise(texture).texture;
+    const GLsync ready = glFenceSync(GL_SYNC_GPU_COMMANDS_COMPLETE, 0);
+    glFlush();
+    return mReader->Read(name, ready, spare.Size() == texture.Size() ? std::move(spare) : Bitmap(texture.Size()));
 }
 
 void Graphics::Finish() {
