@@ -159,7 +159,7 @@ TEST(FilmPicture, IsConvertedByBt709InItsLimitedRangeAcrossAllRows) {
     for (int y = 0; y < 515; ++y) {
         for (int x = 0; x < 19; ++x) {
             double r = 0, g = 0, b = 0;
-            for (const auto [dx, dy] : {std::pair{0, 0}, {1, 0}, {0, 1}, {1, 1}}) {
+            for (const auto& [dx, dy] : {std::pair{0, 0}, {1, 0}, {0, 1}, {1, 1}}) {
                 const Color32 p = picture.At(2 * x + dx, 2 * y + dy);
                 r += p.r / 4.0, g += p.g / 4.0, b += p.b / 4.0;
             }

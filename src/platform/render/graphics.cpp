@@ -113,27 +113,31 @@ struct BlankCells {
         side = std::max(LEAST_SIDE, (std::max(size.x, size.y) + MOST_A_SIDE - 1) / MOST_A_SIDE);
         cells = (size + side - 1) / side;
         // A texel reaches the cells of its neighbours too, since filtering mixes it into them.
-        std::vector<std::uint8_t> inkedRows(static_cast<size_t>(size.y * cells.x));
+        std::vector<std::uint8_t> inkedRows(Index(0, size.y, cells.x));
         for (int y = 0; y < size.y; ++y) {
-            std::uint8_t* row = &inkedRows[static_cast<size_t>(y * cells.x)];
+            std::uint8_t* row = &inkedRows[Index(0, y, cells.x)];
             for (int x = 0; x < size.x; ++x) {
                 if (pixels.At(x, y).a == 0) continue;
                 row[std::max(x - 1, 0) / side] = row[std::min(x + 1, size.x - 1) / side] = 1;
             }
         }
-        blank.assign(static_cast<size_t>(cells.x * cells.y), 1);
+        blank.assign(Index(0, cells.y, cells.x), 1);
         for (int y = 0; y < size.y; ++y) {
             for (int x = 0; x < cells.x; ++x) {
-                if (!inkedRows[static_cast<size_t>(y * cells.x + x)]) continue;
+                if (!inkedRows[Index(x, y, cells.x)]) continue;
                 for (const int neighbour : {std::max(y - 1, 0), y, std::min(y + 1, size.y - 1)})
-                    blank[static_cast<size_t>(neighbour / side * cells.x + x)] = 0;
+                    blank[Index(x, neighbour / side, cells.x)] = 0;
             }
         }
         if (std::ranges::find(blank, 1) == blank.end()) *this = {};
     }
 
     bool Any() const { return !blank.empty(); }
-    bool IsBlank(int x, int y) const { return blank[static_cast<size_t>(y * cells.x + x)] != 0; }
+    bool IsBlank(int x, int y) const { return blank[Index(x, y, cells.x)] != 0; }
+
+    static size_t Index(int x, int y, int width) {
+        return static_cast<size_t>(y) * static_cast<size_t>(width) + static_cast<size_t>(x);
+    }
 
     int side = 0;
     Vec2i cells{0};
