@@ -55,9 +55,17 @@ int main(int argc, char** argv) try {
     app.add_option("--port", options.port, "0 takes any free one")->check(CLI::Range(0, 65535));
     app.add_option("--public-url", settings.publicUrl, "Where users reach it; by default where it listens");
     app.add_option("--smtp", settings.smtpUrl, "smtp://HOST or smtps://HOST; without it, mail goes to DATA/mail");
+    app.add_option("--smtp-authorities", settings.smtpAuthorities,
+                   "A PEM file of the certificates that may vouch for the mail server; by default the system's")
+        ->check(CLI::ExistingFile);
     app.add_option("--mail-from", settings.mailFrom, "The sender of sign-in codes");
     app.add_option("--renders", settings.renders, "How many films are made at a time")->check(CLI::Range(1, 64));
     app.add_option("--width", settings.filmWidth, "Of the films, in pixels")->check(CLI::Range(16, 7680));
+    app.add_option_function<int>(
+           "--render-patience", [&](int seconds) { settings.renderPatience = std::chrono::seconds(seconds); },
+           "Seconds that a render may go without progress before it is ended as hung")
+        ->check(CLI::Range(1, 24 * 3600))
+        ->default_str(std::to_string(settings.renderPatience.count()));
     app.add_option("--app-version", settings.currentVersion, "The newest version of the app");
     app.add_option("--oldest-app-version", settings.lastAcceptableVersion, "The oldest that may still be used");
     try {

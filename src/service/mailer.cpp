@@ -91,6 +91,7 @@ void Mailer::SendBySmtp(const MailAddress& to, std::string_view message) const {
     } else {
         curl_easy_setopt(easy, CURLOPT_USE_SSL, static_cast<long>(CURLUSESSL_ALL));
     }
+    if (!mSettings.smtpAuthorities.empty()) curl_easy_setopt(easy, CURLOPT_CAINFO, mSettings.smtpAuthorities.c_str());
     curl_easy_setopt(easy, CURLOPT_NETRC, static_cast<long>(CURL_NETRC_OPTIONAL));
     curl_easy_setopt(easy, CURLOPT_MAIL_FROM, mSettings.mailFrom.c_str());
     curl_easy_setopt(easy, CURLOPT_MAIL_RCPT, recipients.get());

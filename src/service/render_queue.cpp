@@ -17,8 +17,6 @@ namespace fs = std::filesystem;
 using namespace std::chrono_literals;
 
 constexpr auto POLL_INTERVAL = 50ms;
-/// A render that reports no progress for this long hangs.
-constexpr auto PATIENCE = 15min;
 constexpr int RENDER_NICENESS = 10;
 constexpr std::string_view FAILURE = "The film could not be made. Please export it again.";
 
@@ -131,7 +129,8 @@ void RenderQueue::Render(const Job& job, const std::stop_token& stop) {
         const auto line = child.ReadLine(POLL_INTERVAL);
         if (!line && child.WaitFor(POLL_INTERVAL)) break;
         if (line) heard = std::chrono::steady_clock::now();
-        if (std::chrono::steady_clock::now() - heard > PATIENCE) throw std::runtime_error("the render hangs");
+        if (std::chrono::steady_clock::now() - heard > mSettings.renderPatience)
+            throw std::runtime_error("the render hangs");
 
         const std::scoped_lock lock(mMutex);
         Running& running = mRunning.at(job.id);

@@ -1,5 +1,7 @@
 #include <fmt/core.h>
 
+#include <openssl/ssl.h>
+
 #include <future>
 
 #include "platform/system/resources.h"
@@ -8,6 +10,7 @@
 #include "service/service_test.h"
 #include "service/sockets.h"
 #include "support/captured_log.h"
+#include "support/certificate.h"
 
 namespace harvelle {
 namespace {
@@ -112,34 +115,75 @@ TEST(SignInCodes, ExpireAndCanBeRenewedByTheClock) {
     EXPECT_EQ(logIn(), 0);
 }
 
-/// Plays the mail server for one connection and returns all that it was told.
-std::string ServeSmtp(const FileDescriptor& listener, bool accepts) {
-    const FileDescriptor client(accept(listener.Get(), nullptr, nullptr));
+/// Plays the mail server for one conversation and returns all that it was told. `receive` returns what arrives up to
+/// and with the ending, or less when the client leaves.
+std::string ServeSmtp(const std::function<void(std::string_view)>& send,
+                      const std::function<std::string(std::string_view ending)>& receive, bool accepts) {
     std::string heard;
-    client.WriteAll("220 ready\r\n");
-    for (std::string line; !(line = Receive(client, "\r\n")).empty() && !line.starts_with("QUIT");) {
+    send("220 ready\r\n");
+    for (std::string line; !(line = receive("\r\n")).empty() && !line.starts_with("QUIT");) {
         heard += line;
         if (line.starts_with("DATA")) {
-            client.WriteAll("354 go on\r\n");
-            heard += Receive(client, "\r\n.\r\n");
+            send("354 go on\r\n");
+            heard += receive("\r\n.\r\n");
         }
-        client.WriteAll(line.starts_with("RCPT") && !accepts ? "550 no\r\n" : "250 ok\r\n");
+        send(line.starts_with("RCPT") && !accepts ? "550 no\r\n" : "250 ok\r\n");
     }
     return heard;
 }
 
-TEST(SignInMail, GoesBySmtpAndAFailureCanBeTriedAgainAtOnce) {
-    const FileDescriptor listener(socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0));
+std::string ServePlainSmtp(const FileDescriptor& listener, bool accepts) {
+    const FileDescriptor client(accept(listener.Get(), nullptr, nullptr));
+    return ServeSmtp([&](std::string_view text) { client.WriteAll(text); },
+                     [&](std::string_view ending) { return Receive(client, ending); }, accepts);
+}
+
+/// The same over TLS from the first byte, as smtps:// speaks it. Empty when the client gives up on the certificate.
+std::string ServeSmtpOverTls(const FileDescriptor& listener, const SelfSignedCertificate& certificate) {
+    const FileDescriptor client(accept(listener.Get(), nullptr, nullptr));
+    const std::unique_ptr<SSL_CTX, decltype(&SSL_CTX_free)> context(SSL_CTX_new(TLS_server_method()), SSL_CTX_free);
+    SSL_CTX_use_certificate(context.get(), certificate.Certificate());
+    SSL_CTX_use_PrivateKey(context.get(), certificate.Key());
+    const std::unique_ptr<SSL, decltype(&SSL_free)> tls(SSL_new(context.get()), SSL_free);
+    SSL_set_fd(tls.get(), client.Get());
+    if (SSL_accept(tls.get()) != 1) return {};
+    return ServeSmtp([&](std::string_view text) { SSL_write(tls.get(), text.data(), static_cast<int>(text.size())); },
+                     [&](std::string_view ending) {
+                         std::string text;
+                         std::array<char, 4096> buffer{};
+                         while (!text.ends_with(ending)) {
+                             const int count = SSL_read(tls.get(), buffer.data(), buffer.size());
+                             if (count <= 0) break;
+                             text.append(buffer.data(), static_cast<size_t>(count));
+                         }
+                         return text;
+                     },
+                     true);
+}
+
+/// A socket that listens on a free loopback port.
+FileDescriptor Listener() {
+    FileDescriptor listener(socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0));
     sockaddr_in address = Loopback(0);
+    EXPECT_EQ(bind(listener.Get(), reinterpret_cast<sockaddr*>(&address), sizeof address), 0);
+    EXPECT_EQ(listen(listener.Get(), 1), 0);
+    return listener;
+}
+
+int PortOf(const FileDescriptor& listener) {
+    sockaddr_in address{};
     socklen_t size = sizeof address;
-    ASSERT_EQ(bind(listener.Get(), reinterpret_cast<sockaddr*>(&address), size), 0);
-    ASSERT_EQ(listen(listener.Get(), 1), 0);
-    ASSERT_EQ(getsockname(listener.Get(), reinterpret_cast<sockaddr*>(&address), &size), 0);
-    const RunningService service({"--smtp", fmt::format("smtp://127.0.0.1:{}", ntohs(address.sin_port))});
+    EXPECT_EQ(getsockname(listener.Get(), reinterpret_cast<sockaddr*>(&address), &size), 0);
+    return ntohs(address.sin_port);
+}
+
+TEST(SignInMail, GoesBySmtpAndAFailureCanBeTriedAgainAtOnce) {
+    const FileDescriptor listener = Listener();
+    const RunningService service({"--smtp", fmt::format("smtp://127.0.0.1:{}", PortOf(listener))});
 
     std::string heard;
     for (const bool accepts : {false, true}) {
-        auto server = std::async(std::launch::async, ServeSmtp, std::cref(listener), accepts);
+        auto server = std::async(std::launch::async, ServePlainSmtp, std::cref(listener), accepts);
         EXPECT_EQ(ErrorOf(service.Post(WebProtocol::AUTH_EMAIL_REQUEST_CODE_ACTION, {{{"email", "sam@example.org"}}})),
                   accepts ? 0 : WebProtocol::AuthCantSendTempPassEmail);
         heard = server.get();
@@ -149,6 +193,36 @@ TEST(SignInMail, GoesBySmtpAndAFailureCanBeTriedAgainAtOnce) {
     EXPECT_EQ(ErrorOf(service.Post(WebProtocol::AUTH_EMAIL_LOGIN_WITH_CODE_ACTION,
                                    {{{"email", "sam@example.org"}, {"temppass", CodeIn(heard)}}})),
               0);
+}
+
+TEST(SignInMail, GoesOverTlsOnlyToTheServerThatTheGivenAuthorityVouchesFor) {
+    const TempFolder folder;
+    const SelfSignedCertificate genuine, impostor;
+    ASSERT_FALSE(WriteFileAtomically(folder / "authorities.pem", genuine.Pem()));
+    const FileDescriptor listener = Listener();
+    RunningService service({"--smtp", fmt::format("smtps://127.0.0.1:{}", PortOf(listener)), "--smtp-authorities",
+                            folder / "authorities.pem"});
+
+    std::string heard;
+    for (const SelfSignedCertificate* certificate : {&impostor, &genuine}) {
+        auto server = std::async(std::launch::async, ServeSmtpOverTls, std::cref(listener), std::cref(*certificate));
+        const JsonValue answer =
+            service.Post(WebProtocol::AUTH_EMAIL_REQUEST_CODE_ACTION, {{{"email", "sam@example.org"}}});
+        heard = server.get();
+        if (certificate == &impostor) {
+            EXPECT_EQ(ErrorOf(answer), WebProtocol::AuthCantSendTempPassEmail);
+            EXPECT_THAT(answer.At("errMsg").AsString(), HasSubstr("could not be sent"));
+            EXPECT_EQ(heard, "");
+        } else {
+            EXPECT_EQ(ErrorOf(answer), 0);
+        }
+    }
+    EXPECT_THAT(heard, HasSubstr("RCPT TO:<sam@example.org>"));
+    EXPECT_EQ(ErrorOf(service.Post(WebProtocol::AUTH_EMAIL_LOGIN_WITH_CODE_ACTION,
+                                   {{{"email", "sam@example.org"}, {"temppass", CodeIn(heard)}}})),
+              0);
+    service.Process().Signal();
+    EXPECT_THAT(service.Process().ReadAll(), HasSubstr("cannot send a sign-in code: SSL peer certificate"));
 }
 
 }  // namespace

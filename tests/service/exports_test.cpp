@@ -13,6 +13,22 @@ using testing::IsEmpty;
 using testing::SizeIs;
 using testing::StartsWith;
 
+/// The process of the service's render, once one is under way.
+pid_t AwaitRender(RunningService& service) {
+    pid_t render = 0;
+    EXPECT_TRUE(Eventually([&] {
+        for (const auto& thread :
+             std::filesystem::directory_iterator(fmt::format("/proc/{}/task", service.Process().Id())))
+            if (std::ifstream(thread.path() / "children") >> render) return true;
+        return false;
+    }));
+    EXPECT_TRUE(Eventually([&] {
+        std::string name;
+        return !(std::ifstream(fmt::format("/proc/{}/comm", render)) >> name) || name == "harvelle-render";
+    }));
+    return render;
+}
+
 class ExportTest : public ServiceTest {
 protected:
     static std::string Get(const JsonValue& url) { return Fetch(HttpRequest::GetText(url.AsString()), {}); }
@@ -22,21 +38,7 @@ protected:
                                                     url.AsString().substr(mService.Url().size()), range));
     }
 
-    /// The process of the render, once one is under way.
-    pid_t AwaitRender() {
-        pid_t render = 0;
-        EXPECT_TRUE(Eventually([&] {
-            for (const auto& thread :
-                 std::filesystem::directory_iterator(fmt::format("/proc/{}/task", mService.Process().Id())))
-                if (std::ifstream(thread.path() / "children") >> render) return true;
-            return false;
-        }));
-        EXPECT_TRUE(Eventually([&] {
-            std::string name;
-            return !(std::ifstream(fmt::format("/proc/{}/comm", render)) >> name) || name == "harvelle-render";
-        }));
-        return render;
-    }
+    pid_t AwaitRender() { return harvelle::AwaitRender(mService); }
 
     const std::string mSession = SessionOf("sam@example.org");
 };
@@ -123,6 +125,28 @@ TEST_F(ExportTest, ACrashedRenderFailsAndTheNextOneWaitedItsTurn) {
     EXPECT_EQ(failed.At("ready"), 1);
     EXPECT_NE(failed.At("errmsg"), "");
     EXPECT_EQ(failed.At("videourl"), "");
+}
+
+TEST(RenderWatchdog, EndsARenderThatMakesNoProgressReportsItAndGoesOn) {
+    RunningService service({"--width", "64", "--renders", "1", "--render-patience", "5"});
+    const std::string session = service.NewSession();
+    service.Export(session, Walk(300));
+    service.Export(session, Walk(0.1));
+    const pid_t render = AwaitRender(service);
+    ASSERT_GT(render, 0);
+    kill(render, SIGSTOP);
+
+    EXPECT_TRUE(Eventually([&] { return service.Exports(session).back().At("ready") == 1; }));
+    const JsonValue::Array exports = service.Exports(session);
+    EXPECT_EQ(exports.at(0).At("ready"), 1);
+    EXPECT_EQ(exports.at(0).At("errmsg"), "The film could not be made. Please export it again.");
+    EXPECT_EQ(exports.at(0).At("videourl"), "");
+    EXPECT_EQ(exports.at(1).At("errmsg"), "");
+    EXPECT_NE(exports.at(1).At("videourl"), "");
+    // Ended, not merely left alone.
+    EXPECT_TRUE(Eventually([&] { return !std::filesystem::exists(fmt::format("/proc/{}", render)); }));
+    service.Process().Signal();
+    EXPECT_THAT(service.Process().ReadAll(), HasSubstr("failed: the render hangs"));
 }
 
 TEST_F(ExportTest, ARenderThatARestartCutShortIsDoneAgain) {

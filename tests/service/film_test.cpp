@@ -6,6 +6,7 @@
 #include "platform/system/resources.h"
 #include "scenes/generate_test_json.h"
 #include "service/film/film_sound.h"
+#include "service/film/yuv.h"
 #include "support/running_service.h"
 
 namespace harvelle {
@@ -126,6 +127,49 @@ TEST_F(FilmTest, AFailureLeavesTheOldFileAndNothingElse) {
     EXPECT_NE(stopped.Wait(), 0);
     EXPECT_EQ(ReadFile(mFilm), "old");
     EXPECT_EQ(std::ranges::distance(std::filesystem::directory_iterator(mOutput.Path())), 1);
+}
+
+TEST(FilmPicture, IsConvertedByBt709InItsLimitedRangeAcrossAllRows) {
+    // Tall enough to be converted in several bands.
+    Bitmap picture({38, 1030});
+    for (int y = 0; y < picture.Size().y; ++y) {
+        for (int x = 0; x < picture.Size().x; ++x) {
+            const auto level = [&](int salt) {
+                return static_cast<std::uint8_t>((x * 37 + y * 11 + salt) * 2654435761u >> 24);
+            };
+            picture.At(x, y) = {level(1), level(2), level(3), 255};
+        }
+    }
+    std::vector<std::uint8_t> planes;
+    ToYuv420(picture, planes);
+    ASSERT_EQ(planes.size(), 38u * 1030 * 3 / 2);
+
+    constexpr double KR = 0.2126, KB = 0.0722, KG = 1 - KR - KB;
+    const auto wanted = [](double r, double g, double b, std::array<double, 3> weights, int levels, int zero) {
+        return zero + (weights[0] * r + weights[1] * g + weights[2] * b) * levels / 255;
+    };
+    const size_t lumaSize = 38 * 1030, chromaWidth = 19;
+    for (int y = 0; y < 1030; ++y) {
+        for (int x = 0; x < 38; ++x) {
+            const Color32 p = picture.At(x, y);
+            ASSERT_NEAR(planes[static_cast<size_t>(y * 38 + x)], wanted(p.r, p.g, p.b, {KR, KG, KB}, 219, 16), 1)
+                << x << "," << y;
+        }
+    }
+    for (int y = 0; y < 515; ++y) {
+        for (int x = 0; x < 19; ++x) {
+            double r = 0, g = 0, b = 0;
+            for (const auto& [dx, dy] : {std::pair{0, 0}, {1, 0}, {0, 1}, {1, 1}}) {
+                const Color32 p = picture.At(2 * x + dx, 2 * y + dy);
+                r += p.r / 4.0, g += p.g / 4.0, b += p.b / 4.0;
+            }
+            const size_t at = static_cast<size_t>(y) * chromaWidth + static_cast<size_t>(x);
+            ASSERT_NEAR(planes[lumaSize + at], wanted(r, g, b, {-KR / (2 - 2 * KB), -KG / (2 - 2 * KB), 0.5}, 224, 128),
+                        1);
+            ASSERT_NEAR(planes[lumaSize * 5 / 4 + at],
+                        wanted(r, g, b, {0.5, -KG / (2 - 2 * KR), -KB / (2 - 2 * KR)}, 224, 128), 1);
+        }
+    }
 }
 
 /// The left channel, for a music of ten seconds that rises evenly from 0 to 1.

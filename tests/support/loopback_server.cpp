@@ -6,6 +6,8 @@
 #include <sstream>
 #include <stdexcept>
 
+#include "support/certificate.h"
+
 namespace harvelle {
 namespace {
 
@@ -13,17 +15,8 @@ constexpr const char* HOST = "127.0.0.1";
 
 /// Its certificate is sound and names this host, but nobody vouches for it.
 std::unique_ptr<httplib::Server> MakeTlsServer() {
-    const std::unique_ptr<EVP_PKEY, decltype(&EVP_PKEY_free)> key(EVP_PKEY_Q_keygen(nullptr, nullptr, "EC", "P-256"),
-                                                                  EVP_PKEY_free);
-    const std::unique_ptr<X509, decltype(&X509_free)> certificate(X509_new(), X509_free);
-    X509_NAME* name = X509_get_subject_name(certificate.get());
-    X509_NAME_add_entry_by_txt(name, "CN", MBSTRING_ASC, reinterpret_cast<const unsigned char*>(HOST), -1, -1, 0);
-    X509_set_issuer_name(certificate.get(), name);
-    X509_gmtime_adj(X509_getm_notBefore(certificate.get()), -3600);
-    X509_gmtime_adj(X509_getm_notAfter(certificate.get()), 3600);
-    X509_set_pubkey(certificate.get(), key.get());
-    X509_sign(certificate.get(), key.get(), EVP_sha256());
-    return std::make_unique<httplib::SSLServer>(certificate.get(), key.get());
+    const SelfSignedCertificate certificate;
+    return std::make_unique<httplib::SSLServer>(certificate.Certificate(), certificate.Key());
 }
 
 Form ReadUrlEncoded(const httplib::ContentReader& read) {

@@ -12,11 +12,12 @@ namespace {
 
 class HeadlessContext final : public GlContext {
 public:
-    HeadlessContext() : mDisplay(eglGetPlatformDisplay(EGL_PLATFORM_SURFACELESS_MESA, EGL_DEFAULT_DISPLAY, nullptr)) {
+    explicit HeadlessContext(EGLContext sharing = EGL_NO_CONTEXT)
+        : mDisplay(eglGetPlatformDisplay(EGL_PLATFORM_SURFACELESS_MESA, EGL_DEFAULT_DISPLAY, nullptr)) {
         // The display is shared by all contexts of the process, so it is never terminated.
         constexpr std::array<EGLint, 3> ATTRIBUTES{EGL_CONTEXT_MAJOR_VERSION, 3, EGL_NONE};
         if (mDisplay != EGL_NO_DISPLAY && eglInitialize(mDisplay, nullptr, nullptr) && eglBindAPI(EGL_OPENGL_ES_API)) {
-            mContext = eglCreateContext(mDisplay, EGL_NO_CONFIG_KHR, EGL_NO_CONTEXT, ATTRIBUTES.data());
+            mContext = eglCreateContext(mDisplay, EGL_NO_CONFIG_KHR, sharing, ATTRIBUTES.data());
         }
         if (mContext == EGL_NO_CONTEXT) {
             throw std::runtime_error(
@@ -32,6 +33,8 @@ public:
     void MakeCurrent() override {
         if (eglGetCurrentContext() != mContext) eglMakeCurrent(mDisplay, EGL_NO_SURFACE, EGL_NO_SURFACE, mContext);
     }
+
+    std::unique_ptr<GlContext> Share() override { return std::make_unique<HeadlessContext>(mContext); }
 
 private:
     EGLDisplay mDisplay;

@@ -9,6 +9,9 @@ class GlContext {
 public:
     virtual ~GlContext() = default;
     virtual void MakeCurrent() = 0;
+    /// A context without a surface that shares this one's textures, to be made current on another thread; none when
+    /// this kind cannot share.
+    virtual std::unique_ptr<GlContext> Share() { return nullptr; }
 };
 
 /// Throws `std::runtime_error`, with a message fit to show, when the machine has no usable OpenGL.

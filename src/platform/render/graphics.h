@@ -1,5 +1,6 @@
 #pragma once
 
+#include <future>
 #include <memory>
 
 #include "platform/render/draw_list.h"
@@ -22,17 +23,24 @@ public:
 
     /// `spare` is filled and returned when it has the right size, which saves allocating a large picture anew.
     Bitmap ReadBack(Texture& texture, Bitmap spare = {});
+    /// The same on a thread of its own, once what has been asked for so far is drawn, so that the next picture can
+    /// be drawn meanwhile. Keep the texture, and draw nothing into it, until the result is there.
+    std::future<Bitmap> ReadBackLater(Texture& texture, Bitmap spare = {});
     /// Waits until everything asked for so far has been drawn; for measurements.
     void Finish();
 
 private:
     class Device;
+    class Reader;
 
     void Render(const DrawList& list, Texture* target);
     void Upload(const DrawList& list);
+    /// Leaves the blank parts of the list's pictures out of what is uploaded.
+    void Trim(const DrawList& list);
     Texture::Gpu& Realise(Texture& texture);
 
     std::unique_ptr<Device> mDevice;
+    std::unique_ptr<Reader> mReader;  // ends before the device
 };
 
 }  // namespace harvelle

@@ -71,20 +71,28 @@ void WriteFilm(const FilmPlan& plan, int width, const fs::path& file, const std:
     WriteSound(plan, sound.Path());
 
     Encoder encoder = Encoder::ForFilm(FilmSize(width), sound.Path(), film.Path());
+    Graphics& graphics = Services::Get<Graphics>();
     // Converted here, a picture is less than half as much to push through the pipe.
     std::vector<std::uint8_t> planes;
-    // Three frames are under way at once: one is drawn, one read back, and one converted and written.
-    const auto draw = [&](std::int64_t frame) {
-        return &projector.DrawAt(static_cast<double>(frame) / FilmPlan::FRAME_RATE + NUDGE);
+    // Three frames are under way at once: one is drawn, one read back, and one converted and written. The projector's
+    // two targets take turns, and each is read before it is drawn into again.
+    const auto draw = [&](std::int64_t frame) -> RenderTexture& {
+        return projector.DrawAt(static_cast<double>(frame) / FilmPlan::FRAME_RATE + NUDGE);
     };
-    Bitmap spare;
-    std::future<Bitmap> writing;
-    RenderTexture* drawn = draw(0);
+    std::future<Bitmap> writing, reading = graphics.ReadBackLater(draw(0));
+    // The reader must be done with a target before the projector goes.
+    const struct Settle {
+        std::future<Bitmap>& reading;
+        ~Settle() {
+            if (reading.valid()) reading.wait();
+        }
+    } settle{reading};
     for (std::int64_t frame = 0; frame < plan.frames; ++frame) {
         onFrame(static_cast<double>(frame) / static_cast<double>(plan.frames));
-        RenderTexture& current = *std::exchange(drawn, draw(frame + 1));
-        Bitmap picture = Services::Get<Graphics>().ReadBack(current, std::move(spare));
-        spare = writing.valid() ? writing.get() : Bitmap();
+        RenderTexture* next = frame + 1 < plan.frames ? &draw(frame + 1) : nullptr;
+        Bitmap picture = reading.get();
+        Bitmap spare = writing.valid() ? writing.get() : Bitmap();
+        if (next) reading = graphics.ReadBackLater(*next, std::move(spare));
         writing = std::async(std::launch::async, [&encoder, &planes, picture = std::move(picture)]() mutable {
             ToYuv420(picture, planes);
             encoder.Write(as_bytes(std::span(planes)));

@@ -136,6 +136,54 @@ TEST_F(DrawingTest, AnUnchangedPictureIsNotDrawnAgain) {
     EXPECT_EQ(At(0, 0).a, 128);
 }
 
+TEST(DrawingBlanks, LeavingThePicturesEmptyPartsOutChangesNoPixel) {
+    const DrawingServices services;
+    // Islands of ink, some a single texel at a cell's edge, in a picture that is mostly empty.
+    Bitmap bitmap({300, 200});
+    for (int y = 0; y < 200; ++y) {
+        for (int x = 0; x < 300; ++x) {
+            const auto level = static_cast<std::uint8_t>((x * 7 + y * 3) % 256);
+            if ((x / 41 + y / 29) % 4 == 0 || (x % 97 == 56 && y % 61 == 37))
+                bitmap.At(x, y) = {level, 0, level, level};
+        }
+    }
+    const auto texture = std::make_shared<Texture>(bitmap);
+    const Rect rect{{-150, -100}, {150, 100}};
+    struct Case {
+        Affine toPixels;
+        Rect uv;
+    };
+    for (const auto& [toPixels, uv] : std::vector<Case>{
+             {Affine::From({128, 128}, 17, Vec2(0.77f)), {{0, 0}, {1, 1}}},
+             {Affine::From({120.3f, 131.7f}, 0, {-1.3f, 0.9f}), {{0, 0}, {1, 1}}},
+             {Affine::From({128, 128}, -80, Vec2(1.9f)), {{0.13f, 0.2f}, {0.71f, 0.94f}}},
+         }) {
+        // The same triangles in another order are not taken for a quad, so they are drawn whole.
+        DrawList trimmed, whole;
+        trimmed.Reset({256, 256}, Color::From({20, 90, 40, 255}));
+        trimmed.AddQuad({.texture = texture}, toPixels, rect, {1, 1, 1, 0.8f}, uv);
+        whole.Reset(trimmed.Size(), trimmed.Background());
+        static constexpr std::array<std::uint16_t, 6> OTHER_ORDER{0, 2, 3, 0, 1, 2};
+        whole.AddTriangles({.texture = texture}, trimmed.Vertices(), OTHER_ORDER);
+
+        const auto picture = [](const DrawList& list) {
+            RenderTexture target(list.Size());
+            Services::Get<Graphics>().Draw(list, target);
+            return Services::Get<Graphics>().ReadBack(target);
+        };
+        const Bitmap a = picture(trimmed), b = picture(whole);
+        int differing = 0;
+        for (size_t i = 0; i < a.Pixels().size(); ++i) {
+            const Color32 p = a.Pixels()[i], q = b.Pixels()[i];
+            for (const auto channel : {&Color32::r, &Color32::g, &Color32::b, &Color32::a}) {
+                ASSERT_LE(std::abs(p.*channel - q.*channel), 1) << i;
+                differing += p.*channel != q.*channel;
+            }
+        }
+        EXPECT_LT(differing, 256 * 256 / 100);
+    }
+}
+
 TEST_F(DrawingTest, TheCacheDropsIdlePicturesAndADamagedOneIsReported) {
     mCache = std::make_shared<PictureCache>(3 * 40 * 40 * 4);
     const int before = Texture::LiveCount();
