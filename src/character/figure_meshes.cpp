@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <tuple>
 
 #include "character/figure.h"
 
@@ -101,27 +102,41 @@ float HalfWidth(float y) {
 struct Drape {
     /// How much of a point belongs to the far leg.
     std::function<float(Vec2)> farShare;
+    /// That share when the thighs that measure slack are level; none: it stays.
+    std::function<float(Vec2)> levelFarShare;
     /// How far from its anchor loose cloth stays when the thighs are level.
     float (*hugging)(float y);
     /// Whose thighs must rise for it to go slack: its own ones, or both alike.
     bool slackWithBoth = false;
+    /// How far cloth at a height draws up the shins when the thighs are level.
+    float (*gathering)(float y) = nullptr;
 };
+
+/// The leg bones' part of a point's weights, and where it is anchored, when `farShare` of it belongs to the far leg.
+std::pair<std::array<float, Skin::MAX_BONES>, Vec2> LegBinding(Vec2 point, float legs, float farShare) {
+    const float shins = Below(CLOTH_KNEE, KNEE_ZONE, point.y);
+    const float near = legs * (1 - farShare), far = legs * farShare;
+    return {{1 - legs, 0, 0, 0, near * (1 - shins), near * shins, far * (1 - shins), far * shins},
+            glm::mix(CentreLine(LEGS[0], point.y), CentreLine(LEGS[1], point.y), farShare)};
+}
 
 Skin::Binding BindToLegs(Vec2 point, const Drape& drape) {
     Skin::Binding binding = BindToSpine(point);
     const float legs = Ramp(SEAT_TOP, SEAT_BOTTOM, point.y);
     if (legs == 0) return binding;
 
-    const float farShare = drape.farShare(point), shins = Below(CLOTH_KNEE, KNEE_ZONE, point.y);
-    const float near = legs * (1 - farShare), far = legs * farShare;
-    binding.weights = {1 - legs, 0, 0, 0, near * (1 - shins), near * shins, far * (1 - shins), far * shins};
-    binding.anchor = glm::mix(CentreLine(LEGS[0], point.y), CentreLine(LEGS[1], point.y), farShare);
+    const float farShare = drape.farShare(point);
+    std::tie(binding.weights, binding.anchor) = LegBinding(point, legs, farShare);
+    if (drape.levelFarShare)
+        std::tie(binding.levelWeights, binding.levelAnchor) = LegBinding(point, legs, drape.levelFarShare(point));
     // Wide cloth sinks onto a raised thigh, and keeps a little of its fullness there.
-    const float distance = std::abs(point.x - binding.anchor.x), kept = drape.hugging(point.y);
+    const Vec2 seated = drape.levelFarShare ? binding.levelAnchor : binding.anchor;
+    const float distance = std::abs(point.x - seated.x), kept = drape.hugging(point.y);
     binding.slack = distance > kept ? 0.9f * legs * (1 - kept / distance) : 0;
     // It goes slack with the thighs also below the knee, so that a seated hem falls close to the shins.
-    const float slackFar = drape.slackWithBoth ? legs / 2 : far;
+    const float slackFar = drape.slackWithBoth ? legs / 2 : legs * farShare;
     binding.slackWeights = {1 - legs, 0, 0, 0, legs - slackFar, 0, slackFar, 0};
+    if (drape.gathering) binding.gather = drape.gathering(point.y);
     return binding;
 }
 
@@ -135,6 +150,16 @@ float TrunkHugging(float) {
 float SkirtHugging(float y) {
     constexpr float EASE = 6, FLARE = 0.25f;
     return HalfWidth(y) + EASE + FLARE * std::max(0.f, CLOTH_KNEE.y - KNEE_ZONE - y);
+}
+
+/// A seated skirt gathers on the lap, so that a hem just below the knees does not hang between them as a flap. A
+/// long one falls to its full length again further down, and still reaches the feet.
+float SkirtGathering(float y) {
+    constexpr float KEPT = 0.4f, DEPTH = 100, LONG = 290;
+    const float below = LEGS[0][1].y - y;
+    if (below <= 0) return 0;
+    if (below <= DEPTH) return (1 - KEPT) * below;
+    return (1 - KEPT) * DEPTH * (1 - Ramp(DEPTH, LONG, below));
 }
 
 std::vector<float> TorsoRows() {
@@ -159,16 +184,26 @@ float Across(Vec2 point) {
     return std::clamp((point.x - near) / (far - near), 0.f, 1.f);
 }
 
-/// A skirt clings at the hips. Lower down it takes up little of the legs' scissoring, and the panels cover the rest.
-float SkirtShare(Vec2 point) {
-    const float cling = std::lerp(1.f, 0.3f, Ramp(SEAT_BOTTOM, LEGS[0][1].y, point.y));
+/// A skirt clings at the hips, and lower down takes up `cling` of the legs' spread.
+float SkirtShare(Vec2 point, float cling) {
+    cling = std::lerp(1.f, cling, Ramp(SEAT_BOTTOM, LEGS[0][1].y, point.y));
     // Eased across, so that no crease runs down a leg's centre line.
     const float across = Ramp(0, 1, Across(point));
     return std::lerp(0.5f, across, cling);
 }
 
+/// In a stride it takes up little of the legs' scissoring, and the panels cover the rest.
+float StridingSkirtShare(Vec2 point) {
+    return SkirtShare(point, 0.3f);
+}
+
+/// Seated, it follows each thigh to its own knee, as the panels under it do, and does not fold where it meets them.
+float SeatedSkirtShare(Vec2 point) {
+    return SkirtShare(point, 0.7f);
+}
+
 Skin::Mesh MakePanel(size_t side) {
-    return MakeHanging({[side](Vec2) { return static_cast<float>(side); }, SkirtHugging});
+    return MakeHanging({[side](Vec2) { return static_cast<float>(side); }, {}, SkirtHugging, false, SkirtGathering});
 }
 
 template <Skin::Mesh (*Make)(size_t)>
@@ -196,13 +231,14 @@ const Skin::Mesh& PanelMesh(size_t side) {
 }
 
 const Skin::Mesh& TrunkMesh() {
-    static const Skin::Mesh MESH = MakeHanging({Across, TrunkHugging});
+    static const Skin::Mesh MESH = MakeHanging({Across, {}, TrunkHugging});
     return MESH;
 }
 
 const Skin::Mesh& SkirtMesh() {
     // In a stride it keeps its width, since one thigh rises as the other falls back.
-    static const Skin::Mesh MESH = MakeHanging({SkirtShare, SkirtHugging, true});
+    static const Skin::Mesh MESH =
+        MakeHanging({StridingSkirtShare, SeatedSkirtShare, SkirtHugging, true, SkirtGathering});
     return MESH;
 }
 
