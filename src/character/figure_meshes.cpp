@@ -167,10 +167,13 @@ std::vector<float> TorsoRows() {
 }
 
 Skin::Mesh MakeHanging(Drape drape) {
-    // Finely cut, so that pleats and stripes bend smoothly and do not kink at the cuts.
+    // Finely cut, so that pleats and stripes bend smoothly and do not kink at the cuts, and a seat that the thighs
+    // turn far from keeps its seams in shape and opens no gap at the crotch.
     const float kneeTop = CLOTH_KNEE.y + KNEE_ZONE, kneeBottom = CLOTH_KNEE.y - KNEE_ZONE;
-    std::vector<float> rows = Cuts(
-        {{SEAT_TOP, SEAT_BOTTOM, 8}, {SEAT_BOTTOM, kneeTop, 4}, {kneeTop, kneeBottom, 12}, {kneeBottom, GROUND.y, 12}});
+    std::vector<float> rows = Cuts({{SEAT_TOP, SEAT_BOTTOM, 16},
+                                    {SEAT_BOTTOM, kneeTop, 4},
+                                    {kneeTop, kneeBottom, 12},
+                                    {kneeBottom, GROUND.y, 12}});
     std::ranges::copy(TorsoRows(), std::back_inserter(rows));
     std::ranges::sort(rows);
     rows.erase(std::ranges::unique(rows).begin(), rows.end());
