@@ -63,11 +63,16 @@ Skin::Mesh MakeArm(size_t side) {
 
 Skin::Mesh MakeLeg(size_t side) {
     const Limb& leg = LEGS[side];
-    return {Cuts({Around(leg[1].x, 22, 1)}), Cuts({Around(leg[1].y, KNEE_ZONE, 10), Around(leg[2].y, ANKLE_ZONE, 2)}),
-            [&leg](Vec2 point) {
+    return {Cuts({Around(leg[1].x, 22, 1)}),
+            Cuts({{leg[0].y, leg[0].y + 60, 6}, Around(leg[1].y, KNEE_ZONE, 10), Around(leg[2].y, ANKLE_ZONE, 2)}),
+            [&leg, side](Vec2 point) {
                 const float shin = Below(leg[1], KNEE_ZONE, point.y);
                 const float foot = Below(leg[2], ANKLE_ZONE, point.y);
-                return Skin::Binding{.weights = {1 - shin, shin - foot, foot}, .anchor = CentreLine(leg, point.y)};
+                Skin::Binding binding{.weights = {1 - shin, shin - foot, foot}, .anchor = CentreLine(leg, point.y)};
+                // Sitting, the far thigh's round root reaches further round behind the hip, so that it and the near
+                // one make one seat and not two lobes.
+                if (side == 1) binding.gather = 0.7f * std::max(0.f, point.y - leg[0].y);
+                return binding;
             }};
 }
 
