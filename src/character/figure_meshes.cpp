@@ -11,6 +11,9 @@ namespace {
 
 /// Half the length over which each joint's bend is spread.
 constexpr float ELBOW_ZONE = 52, KNEE_ZONE = 70, ANKLE_ZONE = 16, SPINE_ZONE = 46;
+/// A skirt bends over more than the knee under it, so that where it wraps the back of a seated knee its hem does not
+/// fold into a point.
+constexpr float SKIRT_KNEE_ZONE = 100;
 /// Cloth goes over from the pelvis to the thighs between these heights.
 constexpr float SEAT_TOP = -712, SEAT_BOTTOM = -830;
 /// Loose cloth starts to fall above the knee, so that a hem hangs over it and does not jut out.
@@ -115,11 +118,14 @@ struct Drape {
     bool slackWithBoth = false;
     /// How far cloth at a height draws up the shins when the thighs are level.
     float (*gathering)(float y) = nullptr;
+    /// Half the length over which it bends at the knee.
+    float kneeZone = KNEE_ZONE;
 };
 
-/// The leg bones' part of a point's weights, and where it is anchored, when `farShare` of it belongs to the far leg.
-std::pair<std::array<float, Skin::MAX_BONES>, Vec2> LegBinding(Vec2 point, float legs, float farShare) {
-    const float shins = Below(CLOTH_KNEE, KNEE_ZONE, point.y);
+/// The leg bones' part of a point's weights, and where it is anchored, when `farShare` of it belongs to the far leg and
+/// it bends at the knee over twice `kneeZone`.
+std::pair<std::array<float, Skin::MAX_BONES>, Vec2> LegBinding(Vec2 point, float legs, float farShare, float kneeZone) {
+    const float shins = Below(CLOTH_KNEE, kneeZone, point.y);
     const float near = legs * (1 - farShare), far = legs * farShare;
     return {{1 - legs, 0, 0, 0, near * (1 - shins), near * shins, far * (1 - shins), far * shins},
             glm::mix(CentreLine(LEGS[0], point.y), CentreLine(LEGS[1], point.y), farShare)};
@@ -131,9 +137,10 @@ Skin::Binding BindToLegs(Vec2 point, const Drape& drape) {
     if (legs == 0) return binding;
 
     const float farShare = drape.farShare(point);
-    std::tie(binding.weights, binding.anchor) = LegBinding(point, legs, farShare);
+    std::tie(binding.weights, binding.anchor) = LegBinding(point, legs, farShare, drape.kneeZone);
     if (drape.levelFarShare)
-        std::tie(binding.levelWeights, binding.levelAnchor) = LegBinding(point, legs, drape.levelFarShare(point));
+        std::tie(binding.levelWeights, binding.levelAnchor) =
+            LegBinding(point, legs, drape.levelFarShare(point), drape.kneeZone);
     // Wide cloth sinks onto a raised thigh, and keeps a little of its fullness there.
     const Vec2 seated = drape.levelFarShare ? binding.levelAnchor : binding.anchor;
     const float distance = std::abs(point.x - seated.x), kept = drape.hugging(point.y);
@@ -174,10 +181,10 @@ std::vector<float> TorsoRows() {
 Skin::Mesh MakeHanging(Drape drape) {
     // Finely cut, so that pleats and stripes bend smoothly and do not kink at the cuts, and a seat that the thighs
     // turn far from keeps its seams in shape and opens no gap at the crotch.
-    const float kneeTop = CLOTH_KNEE.y + KNEE_ZONE, kneeBottom = CLOTH_KNEE.y - KNEE_ZONE;
+    const float kneeTop = CLOTH_KNEE.y + SKIRT_KNEE_ZONE, kneeBottom = CLOTH_KNEE.y - SKIRT_KNEE_ZONE;
     std::vector<float> rows = Cuts({{SEAT_TOP, SEAT_BOTTOM, 16},
                                     {SEAT_BOTTOM, kneeTop, 4},
-                                    {kneeTop, kneeBottom, 12},
+                                    {kneeTop, kneeBottom, 18},
                                     {kneeBottom, GROUND.y, 12}});
     std::ranges::copy(TorsoRows(), std::back_inserter(rows));
     std::ranges::sort(rows);
@@ -211,7 +218,8 @@ float SeatedSkirtShare(Vec2 point) {
 }
 
 Skin::Mesh MakePanel(size_t side) {
-    return MakeHanging({[side](Vec2) { return static_cast<float>(side); }, {}, SkirtHugging, false, SkirtGathering});
+    return MakeHanging(
+        {[side](Vec2) { return static_cast<float>(side); }, {}, SkirtHugging, false, SkirtGathering, SKIRT_KNEE_ZONE});
 }
 
 template <Skin::Mesh (*Make)(size_t)>
@@ -246,7 +254,7 @@ const Skin::Mesh& TrunkMesh() {
 const Skin::Mesh& SkirtMesh() {
     // In a stride it keeps its width, since one thigh rises as the other falls back.
     static const Skin::Mesh MESH =
-        MakeHanging({StridingSkirtShare, SeatedSkirtShare, SkirtHugging, true, SkirtGathering});
+        MakeHanging({StridingSkirtShare, SeatedSkirtShare, SkirtHugging, true, SkirtGathering, SKIRT_KNEE_ZONE});
     return MESH;
 }
 
