@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <tuple>
 
 #include "character/figure.h"
 
@@ -10,6 +11,9 @@ namespace {
 
 /// Half the length over which each joint's bend is spread.
 constexpr float ELBOW_ZONE = 52, KNEE_ZONE = 70, ANKLE_ZONE = 16, SPINE_ZONE = 46;
+/// A skirt bends over more than the knee under it, so that where it wraps the back of a seated knee its hem does not
+/// fold into a point.
+constexpr float SKIRT_KNEE_ZONE = 100;
 /// Cloth goes over from the pelvis to the thighs between these heights.
 constexpr float SEAT_TOP = -712, SEAT_BOTTOM = -830;
 /// Loose cloth starts to fall above the knee, so that a hem hangs over it and does not jut out.
@@ -62,11 +66,16 @@ Skin::Mesh MakeArm(size_t side) {
 
 Skin::Mesh MakeLeg(size_t side) {
     const Limb& leg = LEGS[side];
-    return {Cuts({Around(leg[1].x, 22, 1)}), Cuts({Around(leg[1].y, KNEE_ZONE, 10), Around(leg[2].y, ANKLE_ZONE, 2)}),
-            [&leg](Vec2 point) {
+    return {Cuts({Around(leg[1].x, 22, 1)}),
+            Cuts({{leg[0].y, leg[0].y + 60, 6}, Around(leg[1].y, KNEE_ZONE, 10), Around(leg[2].y, ANKLE_ZONE, 2)}),
+            [&leg, side](Vec2 point) {
                 const float shin = Below(leg[1], KNEE_ZONE, point.y);
                 const float foot = Below(leg[2], ANKLE_ZONE, point.y);
-                return Skin::Binding{.weights = {1 - shin, shin - foot, foot}, .anchor = CentreLine(leg, point.y)};
+                Skin::Binding binding{.weights = {1 - shin, shin - foot, foot}, .anchor = CentreLine(leg, point.y)};
+                // Sitting, the far thigh's round root reaches further round behind the hip, so that it and the near
+                // one make one seat and not two lobes.
+                if (side == 1) binding.gather = 0.7f * std::max(0.f, point.y - leg[0].y);
+                return binding;
             }};
 }
 
@@ -101,27 +110,45 @@ float HalfWidth(float y) {
 struct Drape {
     /// How much of a point belongs to the far leg.
     std::function<float(Vec2)> farShare;
+    /// That share when the thighs that measure slack are level; none: it stays.
+    std::function<float(Vec2)> levelFarShare;
     /// How far from its anchor loose cloth stays when the thighs are level.
     float (*hugging)(float y);
     /// Whose thighs must rise for it to go slack: its own ones, or both alike.
     bool slackWithBoth = false;
+    /// How far cloth at a height draws up the shins when the thighs are level.
+    float (*gathering)(float y) = nullptr;
+    /// Half the length over which it bends at the knee.
+    float kneeZone = KNEE_ZONE;
 };
+
+/// The leg bones' part of a point's weights, and where it is anchored, when `farShare` of it belongs to the far leg and
+/// it bends at the knee over twice `kneeZone`.
+std::pair<std::array<float, Skin::MAX_BONES>, Vec2> LegBinding(Vec2 point, float legs, float farShare, float kneeZone) {
+    const float shins = Below(CLOTH_KNEE, kneeZone, point.y);
+    const float near = legs * (1 - farShare), far = legs * farShare;
+    return {{1 - legs, 0, 0, 0, near * (1 - shins), near * shins, far * (1 - shins), far * shins},
+            glm::mix(CentreLine(LEGS[0], point.y), CentreLine(LEGS[1], point.y), farShare)};
+}
 
 Skin::Binding BindToLegs(Vec2 point, const Drape& drape) {
     Skin::Binding binding = BindToSpine(point);
     const float legs = Ramp(SEAT_TOP, SEAT_BOTTOM, point.y);
     if (legs == 0) return binding;
 
-    const float farShare = drape.farShare(point), shins = Below(CLOTH_KNEE, KNEE_ZONE, point.y);
-    const float near = legs * (1 - farShare), far = legs * farShare;
-    binding.weights = {1 - legs, 0, 0, 0, near * (1 - shins), near * shins, far * (1 - shins), far * shins};
-    binding.anchor = glm::mix(CentreLine(LEGS[0], point.y), CentreLine(LEGS[1], point.y), farShare);
+    const float farShare = drape.farShare(point);
+    std::tie(binding.weights, binding.anchor) = LegBinding(point, legs, farShare, drape.kneeZone);
+    if (drape.levelFarShare)
+        std::tie(binding.levelWeights, binding.levelAnchor) =
+            LegBinding(point, legs, drape.levelFarShare(point), drape.kneeZone);
     // Wide cloth sinks onto a raised thigh, and keeps a little of its fullness there.
-    const float distance = std::abs(point.x - binding.anchor.x), kept = drape.hugging(point.y);
+    const Vec2 seated = drape.levelFarShare ? binding.levelAnchor : binding.anchor;
+    const float distance = std::abs(point.x - seated.x), kept = drape.hugging(point.y);
     binding.slack = distance > kept ? 0.9f * legs * (1 - kept / distance) : 0;
     // It goes slack with the thighs also below the knee, so that a seated hem falls close to the shins.
-    const float slackFar = drape.slackWithBoth ? legs / 2 : far;
+    const float slackFar = drape.slackWithBoth ? legs / 2 : legs * farShare;
     binding.slackWeights = {1 - legs, 0, 0, 0, legs - slackFar, 0, slackFar, 0};
+    if (drape.gathering) binding.gather = drape.gathering(point.y);
     return binding;
 }
 
@@ -137,15 +164,28 @@ float SkirtHugging(float y) {
     return HalfWidth(y) + EASE + FLARE * std::max(0.f, CLOTH_KNEE.y - KNEE_ZONE - y);
 }
 
+/// A seated skirt gathers on the lap, so that a hem just below the knees does not hang between them as a flap. A
+/// long one falls to its full length again further down, and still reaches the feet.
+float SkirtGathering(float y) {
+    constexpr float KEPT = 0.4f, DEPTH = 100, LONG = 290;
+    const float below = LEGS[0][1].y - y;
+    if (below <= 0) return 0;
+    if (below <= DEPTH) return (1 - KEPT) * below;
+    return (1 - KEPT) * DEPTH * (1 - Ramp(DEPTH, LONG, below));
+}
+
 std::vector<float> TorsoRows() {
     return Cuts({{NECK_BASE, NECK_TOP, 2}, {SPINE[1].y - SPINE_ZONE, SPINE[2].y + SPINE_ZONE, 6}});
 }
 
 Skin::Mesh MakeHanging(Drape drape) {
-    // Finely cut, so that pleats and stripes bend smoothly and do not kink at the cuts.
-    const float kneeTop = CLOTH_KNEE.y + KNEE_ZONE, kneeBottom = CLOTH_KNEE.y - KNEE_ZONE;
-    std::vector<float> rows = Cuts(
-        {{SEAT_TOP, SEAT_BOTTOM, 8}, {SEAT_BOTTOM, kneeTop, 4}, {kneeTop, kneeBottom, 12}, {kneeBottom, GROUND.y, 12}});
+    // Finely cut, so that pleats and stripes bend smoothly and do not kink at the cuts, and a seat that the thighs
+    // turn far from keeps its seams in shape and opens no gap at the crotch.
+    const float kneeTop = CLOTH_KNEE.y + SKIRT_KNEE_ZONE, kneeBottom = CLOTH_KNEE.y - SKIRT_KNEE_ZONE;
+    std::vector<float> rows = Cuts({{SEAT_TOP, SEAT_BOTTOM, 16},
+                                    {SEAT_BOTTOM, kneeTop, 4},
+                                    {kneeTop, kneeBottom, 18},
+                                    {kneeBottom, GROUND.y, 12}});
     std::ranges::copy(TorsoRows(), std::back_inserter(rows));
     std::ranges::sort(rows);
     rows.erase(std::ranges::unique(rows).begin(), rows.end());
@@ -159,16 +199,27 @@ float Across(Vec2 point) {
     return std::clamp((point.x - near) / (far - near), 0.f, 1.f);
 }
 
-/// A skirt clings at the hips. Lower down it takes up little of the legs' scissoring, and the panels cover the rest.
-float SkirtShare(Vec2 point) {
-    const float cling = std::lerp(1.f, 0.3f, Ramp(SEAT_BOTTOM, LEGS[0][1].y, point.y));
+/// A skirt clings at the hips, and lower down takes up `cling` of the legs' spread.
+float SkirtShare(Vec2 point, float cling) {
+    cling = std::lerp(1.f, cling, Ramp(SEAT_BOTTOM, LEGS[0][1].y, point.y));
     // Eased across, so that no crease runs down a leg's centre line.
     const float across = Ramp(0, 1, Across(point));
     return std::lerp(0.5f, across, cling);
 }
 
+/// In a stride it takes up little of the legs' scissoring, and the panels cover the rest.
+float StridingSkirtShare(Vec2 point) {
+    return SkirtShare(point, 0.3f);
+}
+
+/// Seated, it follows each thigh to its own knee, as the panels under it do, and does not fold where it meets them.
+float SeatedSkirtShare(Vec2 point) {
+    return SkirtShare(point, 0.7f);
+}
+
 Skin::Mesh MakePanel(size_t side) {
-    return MakeHanging({[side](Vec2) { return static_cast<float>(side); }, SkirtHugging});
+    return MakeHanging(
+        {[side](Vec2) { return static_cast<float>(side); }, {}, SkirtHugging, false, SkirtGathering, SKIRT_KNEE_ZONE});
 }
 
 template <Skin::Mesh (*Make)(size_t)>
@@ -196,13 +247,14 @@ const Skin::Mesh& PanelMesh(size_t side) {
 }
 
 const Skin::Mesh& TrunkMesh() {
-    static const Skin::Mesh MESH = MakeHanging({Across, TrunkHugging});
+    static const Skin::Mesh MESH = MakeHanging({Across, {}, TrunkHugging});
     return MESH;
 }
 
 const Skin::Mesh& SkirtMesh() {
     // In a stride it keeps its width, since one thigh rises as the other falls back.
-    static const Skin::Mesh MESH = MakeHanging({SkirtShare, SkirtHugging, true});
+    static const Skin::Mesh MESH =
+        MakeHanging({StridingSkirtShare, SeatedSkirtShare, SkirtHugging, true, SkirtGathering, SKIRT_KNEE_ZONE});
     return MESH;
 }
 

@@ -58,16 +58,22 @@ void Skin::Draw(DrawList& list, const Paint& paint, const Affine& toPixels, cons
     vertices.reserve(mPoints.size());
     const Color32 packed = color.Premultiplied();
     for (const auto& [position, binding] : mPoints) {
-        Vec2 anchor(0), turn(0), level(0);
+        Vec2 level(0);
+        for (size_t i = 0; i < mBones.size(); ++i) level += binding.slackWeights[i] * Vec2(moves[i].xAxis);
+        const float levelled = level == Vec2(0) ? 0 : std::abs(glm::normalize(level).y);
+        const float shifted = binding.levelWeights == std::array<float, MAX_BONES>{} ? 0 : levelled;
+        const Vec2 bound = glm::mix(binding.anchor, binding.levelAnchor, shifted);
+        Vec2 anchor(0), turn(0);
         for (size_t i = 0; i < mBones.size(); ++i) {
-            level += binding.slackWeights[i] * Vec2(moves[i].xAxis);
-            if (binding.weights[i] == 0) continue;
-            anchor += binding.weights[i] * (moves[i] * binding.anchor);
-            turn += binding.weights[i] * Vec2(moves[i].xAxis);
+            const float weight = std::lerp(binding.weights[i], binding.levelWeights[i], shifted);
+            if (weight == 0) continue;
+            anchor += weight * (moves[i] * bound);
+            turn += weight * Vec2(moves[i].xAxis);
         }
         turn /= std::max(glm::length(turn), 1e-4f);
-        level = level == Vec2(0) ? turn : level / std::max(glm::length(level), 1e-4f);
-        const Vec2 offset = (position + binding.shift - binding.anchor) * (1 - binding.slack * std::abs(level.y));
+        const float slack = level == Vec2(0) ? std::abs(turn.y) : levelled;
+        const Vec2 offset =
+            (position + binding.shift - bound) * (1 - binding.slack * slack) + Vec2(0, binding.gather * slack);
         const Vec2 uv = Vec2(position.x - textureRect.min.x, textureRect.max.y - position.y) / textureRect.Size();
         vertices.push_back({toPixels * (anchor + turn * offset.x + Vec2(-turn.y, turn.x) * offset.y), uv, packed});
     }

@@ -28,6 +28,13 @@ public:
         /// The bones whose turn measures that, blended like `weights`; none: those of `weights`. Cloth that hangs
         /// below a knee goes slack with the thigh that it falls from, not with the upright shin.
         std::array<float, MAX_BONES> slackWeights{};
+        /// How far the point moves up the limb, towards its root or past it, as the bones that measure slack turn
+        /// level. A seated skirt gathers on the lap, so that its hem does not hang far below the knees.
+        float gather = 0;
+        /// The weights and anchor that take over as those bones turn level; no weights: `weights` and `anchor`
+        /// stay. A seated skirt follows each thigh more closely than a striding one.
+        std::array<float, MAX_BONES> levelWeights{};
+        Vec2 levelAnchor{0};
     };
 
     /// How sprites are cut up and bound. It is the same for every sprite, so that clothes bend exactly as the limb

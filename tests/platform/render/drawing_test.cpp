@@ -116,6 +116,26 @@ TEST_F(DrawingTest, ASkinnedLimbBendsWithItsBoneAlsoMirrored) {
     EXPECT_EQ(At(30, 0), CLEAR);
 }
 
+// A seated skirt follows other bones than a striding one, and gathers up its length.
+TEST_F(DrawingTest, LooseClothTakesItsLevelBindingAndGathersAsItsSlackBonesTurnLevel) {
+    static const Skin::Mesh MESH{{}, {-40, -20, 0}, [](Vec2 point) {
+                                     return Skin::Binding{.weights = {1, 0},
+                                                          .anchor = {0, point.y},
+                                                          .slackWeights = {0, 1},
+                                                          .gather = -point.y / 4,
+                                                          .levelWeights = {0, 1},
+                                                          .levelAnchor = {0, point.y}};
+                                 }};
+    Node& body = mScope.AddChild("Body");
+    Node& thigh = body.AddChild("Thigh");
+    body.Add<SpriteRenderer>(Stripes(Rect::Around({0, -20}, {30, 40}), {CLEAR, RED, CLEAR}))
+        .SetSkin(Skin(body, body, {&body, &thigh}, MESH));
+    EXPECT_THAT((std::array{At(0, -35), At(25, 0)}), testing::ElementsAre(RED, CLEAR));
+    thigh.SetRotation(90);
+    // Without gathering, its rim would reach 48 along the thigh.
+    EXPECT_THAT((std::array{At(0, -20), At(25, 0), At(42, 0)}), testing::ElementsAre(CLEAR, RED, CLEAR));
+}
+
 TEST_F(DrawingTest, ACameraSeesOnlyItsScopeAtItsOwnSizeWhereverItStands) {
     Square(mScope, RED);
     Square(mStage.Root(), GREEN, 90);
