@@ -188,7 +188,7 @@ Skin::Mesh MakeHanging(Drape drape) {
                                     {kneeBottom, GROUND.y, 12}});
     std::ranges::copy(TorsoRows(), std::back_inserter(rows));
     std::ranges::sort(rows);
-    rows.erase(std::ranges::unique(rows).begin(), rows.end());
+    rows.erase(std::unique(rows.begin(), rows.end()), rows.end());
     return {Cuts({{342, 678, 16}}), std::move(rows),
             [drape = std::move(drape)](Vec2 point) { return BindToLegs(point, drape); }};
 }

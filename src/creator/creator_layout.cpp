@@ -47,7 +47,9 @@ Vec2 OptionGrid::Position(int place) const {
 
 float OptionGrid::OffsetToShow(int place, float viewportWidth) const {
     if (Position(place).x + side <= viewportWidth) return 0;
-    return static_cast<float>(place / rows - 1) * (side + gap.x);
+    // The column before the chosen one starts the view, so that the choice is seen with what comes before it.
+    const int column = place / rows;
+    return static_cast<float>(column - 1) * (side + gap.x);
 }
 
 float OptionGrid::ContentWidth(int count) const {
