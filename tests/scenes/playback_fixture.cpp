@@ -7,16 +7,6 @@
 namespace harvelle {
 namespace {
 
-class EveryFrame final : public Behaviour {
-public:
-    EveryFrame(Node& node, std::function<void()> step) : Behaviour(node), mStep(std::move(step)) {}
-
-private:
-    void Update() override { mStep(); }
-
-    std::function<void()> mStep;
-};
-
 ScenesController& BuildScenes(Node& root, std::initializer_list<const char*> names, std::function<void()> step) {
     // The controller's step comes before the player's own, which is the order that could cost a frame.
     root.AddChild("Controller").Add<EveryFrame>(std::move(step));

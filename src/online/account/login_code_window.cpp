@@ -19,16 +19,6 @@ namespace {
 
 using Api = VideoRenderApi;
 
-class EveryFrame final : public Behaviour {
-public:
-    EveryFrame(Node& node, std::function<void()> step) : Behaviour(node), mStep(std::move(step)) {}
-
-private:
-    void Update() override { mStep(); }
-
-    std::function<void()> mStep;
-};
-
 std::string ErrorLine(int code, const std::string& message) {
     const std::string text =
         Api::IsRefusal(code) ? "Error: " + EscapeRichText(message) : "Error communicating with server...";

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 
 #include "platform/scene/tracked.h"
 
@@ -75,6 +76,17 @@ private:
     bool mStarted = false;
     bool mScheduled = false;
     std::int64_t mSteppedFrame = -1;
+};
+
+/// Runs a step in every frame in which it runs, for an owner that is no behaviour itself.
+class EveryFrame final : public Behaviour {
+public:
+    EveryFrame(Node& node, std::function<void()> step) : Behaviour(node), mStep(std::move(step)) {}
+
+private:
+    void Update() override { mStep(); }
+
+    std::function<void()> mStep;
 };
 
 }  // namespace harvelle
