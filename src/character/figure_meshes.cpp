@@ -178,18 +178,28 @@ std::vector<float> TorsoRows() {
     return Cuts({{NECK_BASE, NECK_TOP, 2}, {SPINE[1].y - SPINE_ZONE, SPINE[2].y + SPINE_ZONE, 6}});
 }
 
-Skin::Mesh MakeHanging(Drape drape) {
-    // Finely cut, so that pleats and stripes bend smoothly and do not kink at the cuts, and a seat that the thighs
-    // turn far from keeps its seams in shape and opens no gap at the crotch.
+/// How finely hanging cloth is cut: the rows through the seat, down the thighs, round the knees and down the shins,
+/// and the columns across.
+struct Cutting {
+    int seat, thighs, knees, shins, columns;
+};
+
+/// Pleats and stripes bend smoothly and do not kink at the cuts.
+constexpr Cutting FINE{12, 4, 12, 8, 10};
+/// The body, shirts and trousers have no pleats, but a seat that the thighs turn far from must keep its seams in shape
+/// and open no gap at the crotch. Every cut costs in each frame of each figure.
+constexpr Cutting PLAIN{10, 3, 10, 6, 8};
+
+Skin::Mesh MakeHanging(Drape drape, const Cutting& cutting) {
     const float kneeTop = CLOTH_KNEE.y + SKIRT_KNEE_ZONE, kneeBottom = CLOTH_KNEE.y - SKIRT_KNEE_ZONE;
-    std::vector<float> rows = Cuts({{SEAT_TOP, SEAT_BOTTOM, 16},
-                                    {SEAT_BOTTOM, kneeTop, 4},
-                                    {kneeTop, kneeBottom, 18},
-                                    {kneeBottom, GROUND.y, 12}});
+    std::vector<float> rows = Cuts({{SEAT_TOP, SEAT_BOTTOM, cutting.seat},
+                                    {SEAT_BOTTOM, kneeTop, cutting.thighs},
+                                    {kneeTop, kneeBottom, cutting.knees},
+                                    {kneeBottom, GROUND.y, cutting.shins}});
     std::ranges::copy(TorsoRows(), std::back_inserter(rows));
     std::ranges::sort(rows);
     rows.erase(std::unique(rows.begin(), rows.end()), rows.end());
-    return {Cuts({{342, 678, 16}}), std::move(rows),
+    return {Cuts({{342, 678, cutting.columns}}), std::move(rows),
             [drape = std::move(drape)](Vec2 point) { return BindToLegs(point, drape); }};
 }
 
@@ -219,7 +229,8 @@ float SeatedSkirtShare(Vec2 point) {
 
 Skin::Mesh MakePanel(size_t side) {
     return MakeHanging(
-        {[side](Vec2) { return static_cast<float>(side); }, {}, SkirtHugging, false, SkirtGathering, SKIRT_KNEE_ZONE});
+        {[side](Vec2) { return static_cast<float>(side); }, {}, SkirtHugging, false, SkirtGathering, SKIRT_KNEE_ZONE},
+        FINE);
 }
 
 template <Skin::Mesh (*Make)(size_t)>
@@ -247,14 +258,14 @@ const Skin::Mesh& PanelMesh(size_t side) {
 }
 
 const Skin::Mesh& TrunkMesh() {
-    static const Skin::Mesh MESH = MakeHanging({Across, {}, TrunkHugging});
+    static const Skin::Mesh MESH = MakeHanging({Across, {}, TrunkHugging}, PLAIN);
     return MESH;
 }
 
 const Skin::Mesh& SkirtMesh() {
     // In a stride it keeps its width, since one thigh rises as the other falls back.
     static const Skin::Mesh MESH =
-        MakeHanging({StridingSkirtShare, SeatedSkirtShare, SkirtHugging, true, SkirtGathering, SKIRT_KNEE_ZONE});
+        MakeHanging({StridingSkirtShare, SeatedSkirtShare, SkirtHugging, true, SkirtGathering, SKIRT_KNEE_ZONE}, FINE);
     return MESH;
 }
 

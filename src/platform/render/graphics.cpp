@@ -175,6 +175,10 @@ std::vector<float> CellLines(float from, float to, int texels, int side) {
 /// is blank.
 bool AddTrimmed(const Vertex* corners, const BlankCells& cells, Vec2i texels, std::vector<Vertex>& vertices,
                 std::vector<std::uint32_t>& indices) {
+    // A small picture costs more in triangles than its empty pixels do.
+    constexpr float LEAST_PIXELS = 256 * 256;
+    const Vec2 across = corners[1].position - corners[0].position, down = corners[3].position - corners[0].position;
+    if (std::abs(across.x * down.y - across.y * down.x) < LEAST_PIXELS) return false;
     const std::vector<float> us = CellLines(corners[0].uv.x, corners[1].uv.x, texels.x, cells.side);
     const std::vector<float> vs = CellLines(corners[0].uv.y, corners[3].uv.y, texels.y, cells.side);
     const auto cellOf = [&](float a, float b, int texelCount, int cellCount) {
