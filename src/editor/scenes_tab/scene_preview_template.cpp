@@ -50,7 +50,7 @@ void ArrangeSideBySide(Element sheet, Vec2 size) {
     sheet["ButtonsPanel"].At(BOTTOM_RIGHT, {GAP, 20}, {SIDE, BUTTON_HEIGHT});
 }
 
-/// A long text stays on its line: it shrinks a little, then ends in an ellipsis.
+/// A long text stays on its line: it shrinks down to `minSize`, then ends in an ellipsis.
 Element AddFittedLabel(Element parent, std::string name, Type type, float minSize) {
     const Element element = AddLabel(parent, std::move(name), "", type);
     auto& label = element.Get<Label>();
@@ -110,7 +110,8 @@ Template TextIconEntryTemplate() {
                     row.Add("ButtonPanel").Span({LABEL_SHARE, 0}, TOP_RIGHT, {0, 4}).Filled(SAND, PICTURE_RADIUS);
                 AddIcon(panel, "Pencil", "Edit", 38, SOFT_INK).At(RIGHT, {26, 0});
                 const Element value = panel.Add("RightElement").Fill({28, 5, 76, 5});
-                AddFittedLabel(value, "Text", INPUT.Sized(38), 28);
+                // The words of all rows keep one size, so that a long one ends in an ellipsis.
+                AddFittedLabel(value, "Text", INPUT.Sized(38), 38);
                 value.Add("Icon").At(LEFT, {}, {66, 66}).With<SpriteImage>();
             }};
 }
